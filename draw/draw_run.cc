@@ -1,0 +1,135 @@
+#include "draw/draw_run.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "draw/command_line.h"
+#include "draw/diagnostics.h"
+#include "draw/draw_round.h"
+#include "draw/draw_settings.h"
+#include "draw/output_buffer.h"
+#include "draw/texts.h"
+#include "platform/clocks.h"
+#include "random/uniform_generator.h"
+
+namespace numora {
+namespace {
+
+// 2^31 - 1: a seed that is a multiple of it leaves the generator at 0.
+constexpr int32_t kStuckSeedModulus = 2147483647;
+
+struct RunPlan {
+  int32_t rounds = 0;  // 0 .. 32768
+  RoundPlan round;
+  bool pause = false;
+};
+
+// Repairs what can be repaired, each repair with its warning line.
+RunPlan normalise(const DrawSettings& settings, Diagnostics& diagnostics) {
+  RunPlan plan;
+  // Widened before negating: -(-32768) has no 16-bit value.
+  plan.rounds = settings.rounds;
+  if (plan.rounds < 0) {
+    plan.rounds = -plan.rounds;
+    diagnostics.line(
+        "Number of rounds to draw was negative. Changed to absolute value.");
+  }
+  int32_t numDraw = settings.numDraw;
+  if (numDraw < 0) {
+    numDraw = -numDraw;
+    diagnostics.line("Number of draws was negative. Changed to absolute value.");
+  }
+  int32_t low = settings.low;
+  int32_t high = settings.high;
+  if (low > high) {
+    std::swap(low, high);
+    diagnostics.line("Low limit higher than high limit. Values swapped.");
+  }
+  const int32_t rangeSize = high - low + 1;
+  // A unique round with more numbers than the range holds would never end.
+  if (settings.unique && numDraw > rangeSize) {
+    numDraw = rangeSize;
+    diagnostics.line(
+        "Number of unique draws was larger than the range. Changed to range "
+        "size.");
+  }
+  plan.round = {numDraw, low, rangeSize, settings.unique, settings.sorted};
+  plan.pause = settings.pause;
+  return plan;
+}
+
+int32_t clockSeed() {
+  const uint32_t seconds = calendarSeconds();  // time first, then clock
+  const uint32_t ticks = processTicks();
+  return static_cast<int32_t>(ticks - seconds);
+}
+
+// A generator stuck at 0 draws only the low limit, so a unique round of two
+// or more numbers could never be completed.
+bool roundsCanFinish(const RunPlan& plan, int32_t seed) {
+  return !(plan.round.unique && plan.round.numDraw >= 2 && plan.rounds >= 1 &&
+           seed % kStuckSeedModulus == 0);
+}
+
+void drawRounds(const RunPlan& plan, UniformGenerator& generator,
+                OutputBuffer& out, Keyboard& keyboard) {
+  // The draw buffer is reused by every round.
+  std::vector<int32_t> numbers(static_cast<size_t>(plan.round.numDraw));
+  out.endLine();
+  // A failed write ends the run: nothing more could reach the reader.
+  for (int32_t i = 0; i < plan.rounds && out.error() == 0; ++i) {
+    if (plan.rounds > 1) {
+      out.write("Drawing round number ");
+      out.writeNumberLine(i + 1);
+    }
+    if (plan.round.numDraw > 0) drawRound(generator, plan.round, numbers.data());
+    for (int32_t n : numbers) out.writeNumberLine(n);
+    const bool lastRound = plan.rounds - i <= 1;
+    if (lastRound) break;
+    out.endLine();  // shows the round before a pause
+    if (plan.pause && out.error() == 0) keyboard.waitForKey();
+  }
+}
+
+// The end of every run that got past the command line: the notice, unless
+// it was asked for already, then the check that all output was written.
+int finish(TextRequests& texts, OutputBuffer& out, Diagnostics& diagnostics,
+           int status) {
+  texts.requestNotice();
+  out.flush();
+  const int error = out.error();
+  if (error == 0) return status;
+  // A reader that went away is no news to the user, as with other filters.
+  if (error != EPIPE) {
+    diagnostics.line("numora: write error: ", std::strerror(error));
+  }
+  return 1;
+}
+
+}  // namespace
+
+int runDraw(int argc, const char* const* argv, const Console& console) {
+  OutputBuffer out(console.out);
+  Diagnostics diagnostics(out, console.err);
+  TextRequests texts(out);
+  DrawSettings settings;
+  UniformGenerator generator;
+
+  readCommandLine(argc, argv, settings, texts, diagnostics);
+  if (texts.helpWritten()) return finish(texts, out, diagnostics, 0);
+
+  const RunPlan plan = normalise(settings, diagnostics);
+  const int32_t seed = settings.seed ? *settings.seed : clockSeed();
+  if (!roundsCanFinish(plan, seed)) {
+    diagnostics.line("numora: seed ", std::to_string(seed),
+                     " draws only one number; unique numbers are impossible");
+    return finish(texts, out, diagnostics, 1);
+  }
+  generator.reseed(seed);
+  drawRounds(plan, generator, out, console.keyboard);
+  return finish(texts, out, diagnostics, 0);
+}
+
+}  // namespace numora

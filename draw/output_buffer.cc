@@ -1,0 +1,30 @@
+#include "draw/output_buffer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+namespace numora {
+
+void OutputBuffer::write(std::string_view text) {
+  while (!text.empty()) {
+    if (used_ == kCapacity) flush();
+    const size_t n = std::min(text.size(), kCapacity - used_);
+    std::memcpy(buffer_ + used_, text.data(), n);
+    used_ += n;
+    text.remove_prefix(n);
+  }
+}
+
+void OutputBuffer::flush() {
+  if (used_ != 0 && error_ == 0) error_ = sink_.write(buffer_, used_);
+  used_ = 0;
+}
+
+size_t OutputBuffer::formatNumberLine(int32_t number, char* out) {
+  char* end = std::to_chars(out, out + kNumberLineMax, number).ptr;
+  *end++ = '\n';
+  return static_cast<size_t>(end - out);
+}
+
+}  // namespace numora

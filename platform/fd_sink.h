@@ -1,0 +1,21 @@
+#ifndef NUMORA_PLATFORM_FD_SINK_H_
+#define NUMORA_PLATFORM_FD_SINK_H_
+
+#include "draw/byte_sink.h"
+
+namespace numora {
+
+// Writes to an open file descriptor with write(2), retrying short writes and
+// interrupted calls.
+class FdSink : public ByteSink {
+ public:
+  explicit FdSink(int fd) : fd_(fd) {}
+  int write(const char* data, size_t size) override;
+
+ private:
+  int fd_;
+};
+
+}  // namespace numora
+
+#endif  // NUMORA_PLATFORM_FD_SINK_H_

@@ -1,0 +1,49 @@
+#include <cstdint>
+
+#include "random/algorithms.h"
+#include "random/schrage.h"
+
+namespace numora {
+namespace {
+
+constexpr int kTableSize = 32;
+// Steps of the warm-up: the first 8 are thrown away, the other 32 fill the
+// table from its end to its start.
+constexpr int kWarmUpSteps = kTableSize + 8;
+// 1 + (M - 1) / 32 = 2^26: an output in 0 .. M-1 divided by it picks a slot.
+constexpr int kIndexShift = 26;
+
+// Program-wide: every generator using this algorithm shares the table.
+int32_t shuffleTable[kTableSize];
+// The last value taken out of the table; 0 means "not filled yet".
+int32_t shuffleOutput = 0;
+
+void fillTable(UniformGenerator& g) {
+  // The state enters unchanged, non-positive values included.
+  int32_t state = g.state();
+  for (int j = kWarmUpSteps - 1; j >= 0; --j) {
+    state = schrageStep(state, kMinimalStandard);
+    if (j < kTableSize) shuffleTable[j] = state;
+  }
+  g.setState(state);
+  shuffleOutput = shuffleTable[0];
+}
+
+}  // namespace
+
+double shuffledMinimalStandard(UniformGenerator& g) {
+  if (g.state() <= 0 || shuffleOutput == 0) fillTable(g);
+  const int32_t state = schrageStep(g.state(), kMinimalStandard);
+  g.setState(state);
+  // shuffleOutput is a step result, so it lies in 0 .. M-1 and the shift
+  // yields 0 .. 31.
+  const int j = shuffleOutput >> kIndexShift;
+  shuffleOutput = shuffleTable[j];
+  shuffleTable[j] = state;
+  // The product is exact in a 64-bit significand and rounds to the same
+  // double; it never exceeds (M-1)/M, so the ceiling is a safeguard only.
+  const double deviate = kUnitScale * shuffleOutput;
+  return deviate > kDeviateCeiling ? kDeviateCeiling : deviate;
+}
+
+}  // namespace numora

@@ -1,0 +1,200 @@
+#include "draw/draw_run.h"
+
+#include <cerrno>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/expected_texts.h"
+
+namespace numora {
+namespace {
+
+class StringSink : public ByteSink {
+ public:
+  int write(const char* data, size_t size) override {
+    text.append(data, size);
+    return 0;
+  }
+  std::string text;
+};
+
+class FailingSink : public ByteSink {
+ public:
+  explicit FailingSink(int error) : error_(error) {}
+  int write(const char*, size_t) override {
+    ++calls;
+    return error_;
+  }
+  int calls = 0;
+
+ private:
+  int error_;
+};
+
+// Remembers how much standard output had arrived at each pause.
+class RecordingKeyboard : public Keyboard {
+ public:
+  explicit RecordingKeyboard(const StringSink& out) : out_(out) {}
+  void waitForKey() override { outputAtWait.push_back(out_.text); }
+  std::vector<std::string> outputAtWait;
+
+ private:
+  const StringSink& out_;
+};
+
+struct RunResult {
+  std::string out, err;
+  int status = -1;
+  std::vector<std::string> outputAtWait;
+};
+
+RunResult runWith(std::vector<const char*> args) {
+  args.insert(args.begin(), "numora");
+  StringSink out, err;
+  RecordingKeyboard keyboard(out);
+  RunResult run;
+  run.status =
+      runDraw(static_cast<int>(args.size()), args.data(), {out, err, keyboard});
+  run.out = out.text;
+  run.err = err.text;
+  run.outputAtWait = keyboard.outputAtWait;
+  return run;
+}
+
+struct Case {
+  std::vector<const char*> args;
+  const char* out;
+  const char* err;
+};
+
+// Whole runs with exact standard output and standard error, all status 0.
+const Case kRuns[] = {
+    {{"-s1"}, NUMORA_EXPECTED_SEED1_DRAW NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s1", "/s"}, "\n4\n9\n11\n11\n20\n21\n32\n" NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s-1"}, NUMORA_EXPECTED_SEED1_DRAW NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s12345", "-r3", "-n6", "-h49", "/u", "/s"},
+     NUMORA_EXPECTED_THREE_ROUNDS NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s5", "-n10", "-l0", "-h1"},
+     "\n0\n0\n1\n0\n1\n0\n0\n1\n0\n1\n" NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s1", "-n5", "-l-32768", "-h32767"},
+     "\n28387\n7634\n5407\n-12241\n-13186\n" NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s1", "-r0"}, "\n" NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s1", "-r2", "-n0"},
+     "\nDrawing round number 1\n\nDrawing round number 2\n" NUMORA_EXPECTED_NOTICE,
+     ""},
+    {{"-s1", "-n3", "-l7", "-h7"}, "\n7\n7\n7\n" NUMORA_EXPECTED_NOTICE, ""},
+    // Without /u the stuck generator simply draws the low limit.
+    {{"-s0", "-n3"}, "\n1\n1\n1\n" NUMORA_EXPECTED_NOTICE, ""},
+    {{"-s0", "-n1", "/u"}, "\n1\n" NUMORA_EXPECTED_NOTICE, ""},
+    // Help ends the run after the whole command line, with nothing repaired.
+    {{"/h", "-r-5"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
+    {{"/?"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
+    {{"/h", "/h"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
+    {{"/c", "/h"}, NUMORA_EXPECTED_NOTICE NUMORA_EXPECTED_HELP, ""},
+    {{"/h", "/c"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
+    {{"/c", "-s1", "/c"}, NUMORA_EXPECTED_NOTICE NUMORA_EXPECTED_SEED1_DRAW, ""},
+    {{"-r", "5", "-s1"}, "\n" NUMORA_EXPECTED_NOTICE,
+     "Unrecognized argument 5 ignored\n"},
+    // Repairs, in their fixed order, whatever the order on the command line.
+    {{"-s1", "-l10", "-h5", "-n-2", "-r-1"}, "\n10\n8\n" NUMORA_EXPECTED_NOTICE,
+     "Number of rounds to draw was negative. Changed to absolute value.\n"
+     "Number of draws was negative. Changed to absolute value.\n"
+     "Low limit higher than high limit. Values swapped.\n"},
+    {{"-s1", "-n5", "-l1", "-h3", "/u", "/s"}, "\n1\n2\n3\n" NUMORA_EXPECTED_NOTICE,
+     "Number of unique draws was larger than the range. Changed to range "
+     "size.\n"},
+};
+
+TEST(DrawRun, WritesExactlyTheExpectedStreams) {
+  for (const Case& c : kRuns) {
+    std::string line;
+    for (const char* a : c.args) line += std::string(a) + ' ';
+    const RunResult run = runWith(c.args);
+    EXPECT_EQ(run.out, c.out) << line;
+    EXPECT_EQ(run.err, c.err) << line;
+    EXPECT_EQ(run.status, 0) << line;
+  }
+}
+
+TEST(DrawRun, MostNegativeCountsBecome32768) {
+  const RunResult rounds = runWith({"-s1", "-r-32768", "-n0"});
+  EXPECT_EQ(rounds.err,
+            "Number of rounds to draw was negative. Changed to absolute value.\n");
+  EXPECT_NE(rounds.out.find("Drawing round number 32768\n"), std::string::npos);
+  EXPECT_EQ(rounds.out.find("Drawing round number 32769\n"), std::string::npos);
+
+  const RunResult numbers = runWith({"-s1", "-n-32768", "-l-32768", "-h32767", "/u"});
+  EXPECT_EQ(numbers.err,
+            "Number of draws was negative. Changed to absolute value.\n");
+  std::istringstream lines(numbers.out);
+  std::string line;
+  std::getline(lines, line);  // the leading blank line
+  std::set<int> drawn;
+  for (int i = 0; i < 32768 && std::getline(lines, line); ++i) {
+    drawn.insert(std::stoi(line));
+  }
+  EXPECT_EQ(drawn.size(), 32768u);
+}
+
+TEST(DrawRun, UniqueDrawsFromAStuckGeneratorAreRefused) {
+  for (const char* seed : {"-s0", "-s2147483647", "-s-2147483647"}) {
+    const RunResult run = runWith({seed, "-n2", "/u"});
+    EXPECT_EQ(run.status, 1) << seed;
+    EXPECT_EQ(run.out, NUMORA_EXPECTED_NOTICE) << seed;
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << "one line: " << run.err;
+    EXPECT_NE(run.err.find("unique"), std::string::npos) << run.err;
+  }
+  // No round, nothing to refuse.
+  EXPECT_EQ(runWith({"-s0", "-n2", "-r0", "/u"}).status, 0);
+}
+
+TEST(DrawRun, PausesBetweenRoundsAfterTheirSeparatorIsWritten) {
+  const RunResult run = runWith({"-s12345", "-r3", "-n6", "-h49", "/u", "/s", "/p"});
+  EXPECT_EQ(run.out, NUMORA_EXPECTED_THREE_ROUNDS NUMORA_EXPECTED_NOTICE);
+  ASSERT_EQ(run.outputAtWait.size(), 2u);
+  const std::string rounds = NUMORA_EXPECTED_THREE_ROUNDS;
+  for (size_t i = 0; i < 2; ++i) {
+    const std::string& shown = run.outputAtWait[i];
+    EXPECT_EQ(rounds.compare(0, shown.size(), shown), 0);
+    EXPECT_EQ(rounds.substr(shown.size(), 21), "Drawing round number ");
+    EXPECT_EQ(shown.substr(shown.size() - 2), "\n\n");
+  }
+  EXPECT_TRUE(runWith({"-s1", "-r1", "/p"}).outputAtWait.empty());
+}
+
+TEST(DrawRun, AFailedWriteIsReportedOnceAndEndsTheRun) {
+  StringSink err;
+  FailingSink out(ENOSPC);
+  RecordingKeyboard keyboard(err);
+  const char* args[] = {"numora", "-r1000", "/p"};
+  EXPECT_EQ(runDraw(3, args, {out, err, keyboard}), 1);
+  EXPECT_EQ(err.text, "numora: write error: No space left on device\n");
+  EXPECT_TRUE(keyboard.outputAtWait.empty());  // no pause once output failed
+  EXPECT_EQ(out.calls, 1);
+}
+
+TEST(DrawRun, AReaderThatWentAwayEndsTheRunQuietly) {
+  StringSink err;
+  FailingSink out(EPIPE);
+  RecordingKeyboard keyboard(err);
+  const char* args[] = {"numora", "-r30000"};
+  EXPECT_EQ(runDraw(2, args, {out, err, keyboard}), 1);
+  EXPECT_EQ(err.text, "");
+  EXPECT_EQ(out.calls, 1);
+}
+
+TEST(DrawRun, ClockSeedsDifferBetweenRuns) {
+  std::set<std::string> draws;
+  for (int i = 0; i < 20; ++i) {
+    draws.insert(runWith({"-n6", "-h49", "/u", "/s"}).out);
+  }
+  // 20 draws of 6 from 49 all alike would mean a seed that does not move.
+  EXPECT_GT(draws.size(), 15u);
+}
+
+}  // namespace
+}  // namespace numora

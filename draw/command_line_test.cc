@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw/byte_sink.h"
+#include "tests/string_sink.h"
 
 namespace numora {
 namespace {
@@ -36,15 +36,6 @@ TEST(ConvertOptionValue, FollowsTheConversionRuleWithWrapAround) {
     EXPECT_EQ(convertOptionValue(c.text), c.value) << '"' << c.text << '"';
   }
 }
-
-class StringSink : public ByteSink {
- public:
-  int write(const char* data, size_t size) override {
-    text.append(data, size);
-    return 0;
-  }
-  std::string text;
-};
 
 // Reads a command line into fresh settings and keeps what was reported.
 struct Parsed {

@@ -8,19 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/string_sink.h"
 #include "tests/expected_texts.h"
 
 namespace numora {
 namespace {
-
-class StringSink : public ByteSink {
- public:
-  int write(const char* data, size_t size) override {
-    text.append(data, size);
-    return 0;
-  }
-  std::string text;
-};
 
 class FailingSink : public ByteSink {
  public:

@@ -1,12 +1,17 @@
 #ifndef NUMORA_RANDOM_ALGORITHMS_H_
 #define NUMORA_RANDOM_ALGORITHMS_H_
 
+#include <cstdint>
+
 #include "random/uniform_generator.h"
 
 namespace numora {
 
 // The double nearest 1 / (2^31 - 1), exactly 2^-31 + 2^-62.
 inline constexpr double kUnitScale = 4.656612875245797e-10;
+// The double nearest 1 / 2147483563, the first modulus of the combined
+// generator (bit pattern 3E0000000AA00007).
+inline constexpr double kCombinedUnitScale = 4.656613057391769e-10;
 // Largest deviate an algorithm may return: 1 - 2^-52, one step further from
 // 1 than the largest double below 1, so that scaling never reaches n.
 inline constexpr double kDeviateCeiling = 0.9999999999999998;
@@ -15,6 +20,20 @@ inline constexpr double kDeviateCeiling = 0.9999999999999998;
 // shuffle. The default algorithm. Its table is program-wide, shared by every
 // generator that uses it, and rebuilt whenever the state is not positive.
 double shuffledMinimalStandard(UniformGenerator& generator);
+
+// Park-Miller minimal standard generator with no shuffle: the deviate is the
+// fresh state times kUnitScale. A state of 0 stays 0 and yields 0.0.
+double minimalStandard(UniformGenerator& generator);
+
+// L'Ecuyer's combined generator: the difference of two sequences behind a
+// 32-entry Bays-Durham shuffle. Its table, last output and second state are
+// program-wide, separate from the shuffledMinimalStandard table, and rebuilt
+// whenever the state is not positive.
+double combinedShuffled(UniformGenerator& generator);
+
+// The state of combinedShuffled's second sequence, so that it can be checked
+// from outside.
+int32_t combinedSecondState();
 
 }  // namespace numora
 

@@ -19,6 +19,13 @@ struct SchrageConstants {
 inline constexpr SchrageConstants kMinimalStandard = {16807, 2147483647,
                                                       127773, 2836};
 
+// The two sequences of L'Ecuyer's combined generator. Their moduli differ, so
+// the combined period is far longer than either one's.
+inline constexpr SchrageConstants kCombinedFirst = {40014, 2147483563, 53668,
+                                                    12211};
+inline constexpr SchrageConstants kCombinedSecond = {40692, 2147483399, 52774,
+                                                     3791};
+
 // One step of a sequence without a 64-bit product. Works on every signed
 // 32-bit state, negative ones too: the result is (A * s) mod M in 0 .. M-1,
 // and no intermediate value leaves the signed 32-bit range, because the two

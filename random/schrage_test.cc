@@ -34,6 +34,29 @@ TEST(SchrageStep, MatchesMinimalStandardEngineForAllKindsOfStates) {
   }
 }
 
+// (A * s) mod M in 0 .. M-1, from a 64-bit product.
+int32_t exactStep(int32_t s, const SchrageConstants& c) {
+  const int64_t r = int64_t{c.multiplier} * s % c.modulus;
+  return static_cast<int32_t>(r < 0 ? r + c.modulus : r);
+}
+
+TEST(SchrageStep, MatchesTheExactProductForTheCombinedSequences) {
+  for (const SchrageConstants& c : {kCombinedFirst, kCombinedSecond}) {
+    const int32_t edges[] = {0,           1,           -1,
+                             c.quotient - 1, c.quotient, -c.quotient,
+                             c.modulus - 1,  c.modulus,  -c.modulus,
+                             INT32_MIN,      INT32_MAX,  123456789};
+    for (int32_t s : edges) {
+      EXPECT_EQ(schrageStep(s, c), exactStep(s, c)) << c.modulus << " " << s;
+    }
+    std::mt19937 pick(c.modulus);
+    for (int i = 0; i < 200000; ++i) {
+      const auto s = static_cast<int32_t>(pick());
+      ASSERT_EQ(schrageStep(s, c), exactStep(s, c)) << c.modulus << " " << s;
+    }
+  }
+}
+
 TEST(SchrageStep, MultiplesOfTheModulusStayAtZero) {
   for (int32_t s : {0, 2147483647, -2147483647}) {
     EXPECT_EQ(schrageStep(s, kMinimalStandard), 0) << s;

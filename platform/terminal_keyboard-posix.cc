@@ -20,18 +20,38 @@ constexpr int kSequenceGapMs = 50;
 constexpr int kMaxSequenceBytes = 32;
 
 // What the signal handlers need while a wait is on. Written only while the
-// handled signals are not yet installed, read only by the handlers.
+// handlers are not installed, read only by them.
 int waitFd = -1;
 struct termios savedMode;  // the terminal's settings before the wait
 struct termios keyMode;    // no echo, no line editing, signals on
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// The signals handled during a wait: SIGTSTP and SIGCONT for stopping and
+// going on, the others because they end the program.
+constexpr int kHandledSignals[] = {SIGTSTP, SIGCONT, SIGINT,
+                                   SIGTERM, SIGHUP,  SIGQUIT};
+
+// Every handler runs with all of these blocked, so that two handlers never
+// race over the terminal's settings.
+sigset_t handledSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kHandledSignals) sigaddset(&set, s);
+  return set;
+}
+
+// Plain sigaction, which unlike signal() may be called from a handler.
+void setHandler(int sig, void (*handler)(int)) {
+  struct sigaction action = {};
+  action.sa_handler = handler;
+  action.sa_mask = handledSignals();
+  sigaction(sig, &action, nullptr);
+}
 
 // A signal that ends the program: give the terminal back, then die of the
 // same signal so the parent sees the usual status.
 void onEndingSignal(int sig) {
   tcsetattr(waitFd, TCSANOW, &savedMode);
-  signal(sig, SIG_DFL);
+  setHandler(sig, SIG_DFL);
   raise(sig);  // delivered as soon as the handler returns
 }
 
@@ -39,49 +59,73 @@ void onEndingSignal(int sig) {
 void onStopSignal(int) {
   const int savedErrno = errno;
   tcsetattr(waitFd, TCSANOW, &savedMode);
-  signal(SIGTSTP, SIG_DFL);
+  setHandler(SIGTSTP, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
   sigaddset(&stop, SIGTSTP);
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);  // stops here until the shell continues us
-  signal(SIGTSTP, onStopSignal);
+  // Stops here until the shell continues us. In an orphaned process group,
+  // where no shell could, the system drops the signal and the wait goes on.
+  raise(SIGTSTP);
+  setHandler(SIGTSTP, onStopSignal);
   tcsetattr(waitFd, TCSANOW, &keyMode);
   errno = savedErrno;
 }
 
-// Installs the handlers for the signals the user has not chosen to ignore,
-// remembering what was there; the destructor puts it all back.
-class SignalGuard {
+// Going on after a stop that could not be caught (SIGSTOP, or a read from
+// the background): the shell gave the terminal its own settings meanwhile.
+void onContinueSignal(int) {
+  const int savedErrno = errno;
+  tcsetattr(waitFd, TCSANOW, &keyMode);
+  errno = savedErrno;
+}
+
+using Handler = void (*)(int);
+
+Handler handlerFor(int sig) {
+  if (sig == SIGTSTP) return onStopSignal;
+  if (sig == SIGCONT) return onContinueSignal;
+  return onEndingSignal;
+}
+
+// The terminal in key mode, with handlers that give it back should a
+// signal end or stop the program meanwhile. Handlers are installed only
+// for the signals the user has not chosen to ignore.
+class KeyMode {
  public:
-  SignalGuard() {
-    install(SIGTSTP, onStopSignal, &previous_[0]);
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      install(kEndingSignals[i], onEndingSignal, &previous_[i + 1]);
+  explicit KeyMode(int fd) {
+    waitFd = fd;
+    for (size_t i = 0; i < std::size(kHandledSignals); ++i) {
+      const int sig = kHandledSignals[i];
+      sigaction(sig, nullptr, &previous_[i]);
+      if (previous_[i].sa_handler != SIG_IGN) setHandler(sig, handlerFor(sig));
     }
+    // TCSANOW keeps a key typed ahead: it releases this pause at once.
+    on_ = tcsetattr(fd, TCSANOW, &keyMode) == 0;
   }
-  ~SignalGuard() {
-    sigaction(SIGTSTP, &previous_[0], nullptr);
-    for (size_t i = 0; i < std::size(kEndingSignals); ++i) {
-      sigaction(kEndingSignals[i], &previous_[i + 1], nullptr);
+
+  // Leaves with the handled signals held back: a Ctrl+Z or SIGCONT arriving
+  // now would otherwise put key mode back after the terminal was restored.
+  // A held signal is delivered once the previous handling is back in place.
+  ~KeyMode() {
+    const sigset_t handled = handledSignals();
+    sigset_t mask;
+    sigprocmask(SIG_BLOCK, &handled, &mask);
+    tcsetattr(waitFd, TCSANOW, &savedMode);
+    for (size_t i = 0; i < std::size(kHandledSignals); ++i) {
+      sigaction(kHandledSignals[i], &previous_[i], nullptr);
     }
+    sigprocmask(SIG_SETMASK, &mask, nullptr);
   }
+
+  KeyMode(const KeyMode&) = delete;
+  KeyMode& operator=(const KeyMode&) = delete;
+
+  bool on() const { return on_; }
 
  private:
-  static void install(int sig, void (*handler)(int), struct sigaction* old) {
-    sigaction(sig, nullptr, old);
-    if (old->sa_handler == SIG_IGN) return;
-    struct sigaction action = {};
-    action.sa_handler = handler;
-    sigemptyset(&action.sa_mask);
-    // Block the other handled signals meanwhile, so two handlers never
-    // race over the terminal's settings.
-    sigaddset(&action.sa_mask, SIGTSTP);
-    for (int s : kEndingSignals) sigaddset(&action.sa_mask, s);
-    sigaction(sig, &action, nullptr);
-  }
-
-  struct sigaction previous_[1 + std::size(kEndingSignals)];
+  struct sigaction previous_[std::size(kHandledSignals)];
+  bool on_ = false;
 };
 
 // Reads one byte, waiting at most timeoutMs (-1: for ever). Returns false on
@@ -98,6 +142,14 @@ bool readByte(int fd, int timeoutMs, unsigned char* byte) {
   }
 }
 
+// Swallows the continuation bytes of a UTF-8 character.
+void skipUtf8Continuation(int fd, unsigned char lead) {
+  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+  unsigned char b;
+  for (int i = 0; i < more && readByte(fd, kSequenceGapMs, &b); ++i) {
+  }
+}
+
 // Swallows the rest of a key whose first byte was ESC: a CSI sequence
 // (ESC [ ... final byte), an SS3 sequence (ESC O x), or Alt plus a key.
 // A lone ESC is the Escape key itself.
@@ -108,19 +160,15 @@ void skipEscapeSequence(int fd) {
     readByte(fd, kSequenceGapMs, &b);
     return;
   }
+  if (b >= 0xC0) {  // Alt plus a character of several bytes
+    skipUtf8Continuation(fd, b);
+    return;
+  }
   if (b != '[') return;
   // The Linux console sends its function keys as ESC [ [ letter.
   for (int i = 0; i < kMaxSequenceBytes; ++i) {
     if (!readByte(fd, kSequenceGapMs, &b)) return;
     if (b >= 0x40 && b <= 0x7E && !(i == 0 && b == '[')) return;
-  }
-}
-
-// Swallows the continuation bytes of a UTF-8 character.
-void skipUtf8Continuation(int fd, unsigned char lead) {
-  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  unsigned char b;
-  for (int i = 0; i < more && readByte(fd, kSequenceGapMs, &b); ++i) {
   }
 }
 
@@ -168,15 +216,8 @@ void TerminalKeyboard::waitForKey() {
   keyMode.c_lflag |= ISIG;
   keyMode.c_cc[VMIN] = 1;
   keyMode.c_cc[VTIME] = 0;
-  waitFd = fd;
-  {
-    SignalGuard guard;
-    // TCSANOW keeps a key typed ahead: it releases this pause at once.
-    if (tcsetattr(fd, TCSANOW, &keyMode) == 0) {
-      readKey(fd);
-      tcsetattr(fd, TCSANOW, &savedMode);
-    }
-  }
+  const KeyMode mode(fd);
+  if (mode.on()) readKey(fd);
 }
 
 }  // namespace numora

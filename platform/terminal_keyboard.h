@@ -11,8 +11,8 @@ namespace numora {
 //
 // While it waits the terminal neither echoes nor waits for Enter, but keeps
 // its signal keys. Its settings come back after the key, and also when a
-// signal ends or stops the program during the wait; on SIGCONT the wait
-// goes on where it was.
+// signal ends or stops the program during the wait; on SIGCONT, whatever
+// stopped it, the wait takes the terminal again and goes on.
 class TerminalKeyboard : public Keyboard {
  public:
   TerminalKeyboard() = default;

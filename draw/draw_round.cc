@@ -6,9 +6,10 @@ namespace numora {
 namespace {
 
 // Offsets of the range a sorted round may span per number and still be read
-// back by walking the range: a walk costs about one step per 64 offsets,
-// sorting several steps per number, so the walk wins up to a few thousand
-// offsets per number. Measured with the round benchmarks.
+// back by walking the range. The walk costs about half a nanosecond per 64
+// offsets, sorting tens of nanoseconds per number; over the whole 16-bit
+// range the two break even near 32 numbers, that is 2048 offsets a number;
+// half of that keeps the walk clearly ahead wherever it is chosen.
 constexpr int64_t kWalkOffsetsPerNumber = 1024;
 
 // Whether a sorted round is read back by walking the range rather than
@@ -64,7 +65,7 @@ void RoundDrawer::drawCounted(UniformGenerator& generator, int32_t* numbers) {
   for (int32_t i = 0; i < plan_.numDraw; ++i) {
     const int32_t offset = drawOffset(generator, plan_);
     ++counts_[static_cast<size_t>(offset)];
-    seen_.insert(offset);
+    seen_.add(offset);
   }
   seen_.drain([&](int32_t offset) {
     uint16_t& count = counts_[static_cast<size_t>(offset)];

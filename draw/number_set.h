@@ -27,6 +27,8 @@ class NumberSet {
     word |= bit;
     return true;
   }
+  // Adds offset without asking, so no branch depends on the answer.
+  void add(int32_t offset) { words_[wordOf(offset)] |= bitOf(offset); }
   void erase(int32_t offset) { words_[wordOf(offset)] &= ~bitOf(offset); }
 
   // Calls visit(offset) for every member in ascending order and leaves the

@@ -114,15 +114,19 @@ echo
 mapfile -t f < <(medians -N -w 2 -r 10 --output=null -- \
   "$static -s1 -r32767 -n1" "$static -s1 -r1 -n32767")
 echo "Goal 4: 32767 rounds of 1 number: $(ms "${f[0]}") ($(awk -v a="${f[0]}" -v b="${f[1]}" \
-  'BEGIN { printf "%.2f us", (a - b) * 1e6 / 32767 }') a flush), one round of 32767: $(ms "${f[1]}")"
+  'BEGIN { printf "%.2f us", (a - b) * 1e6 / 32767 }') a round, its flush included), one round of 32767: $(ms "${f[1]}")"
 echo
 
-# Goal 5: start-up.
+# Goal 5: start-up. The floor is an empty program on the shared C++
+# runtime: what loading that library costs before main.
+floor=build-bench/bench/startup_floor
 mapfile -t g < <(medians -N -w 50 -r 500 --output=null -- \
-  "$static -n6 -h49 /u /s" "$dynamic -n6 -h49 /u /s" "shuf -i 1-49 -n 6")
-echo "Goal 5: a 6-of-49 draw: numora-static $(ms "${g[0]}"), numora $(ms "${g[1]}"), shuf $(ms "${g[2]}")"
+  "$static -n6 -h49 /u /s" "$dynamic -n6 -h49 /u /s" "shuf -i 1-49 -n 6" \
+  "$floor")
+echo "Goal 5: a 6-of-49 draw: numora-static $(ms "${g[0]}"), numora $(ms "${g[1]}"), shuf $(ms "${g[2]}"); an empty program on libstdc++.so $(ms "${g[3]}")"
 report "shuf / numora-static" "$(ratio "${g[2]}" "${g[0]}")" x ">=" 1
 report "shuf / numora" "$(ratio "${g[2]}" "${g[1]}")" x ">=" 1
+echo "  numora / the empty program on libstdc++.so         $(ratio "${g[1]}" "${g[3]}")x"
 echo
 
 # Goal 6: memory of the largest run.

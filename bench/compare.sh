@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end speed of numora against reference commands, side by side in one
-# run, each figure printed next to the goal it is held to. Installs hyperfine
-# and GNU time when they are missing (Debian: apt-get), builds the release
-# programs with the "bench" preset, then measures.
+# run, each figure printed next to the goal it is held to. Installs hyperfine,
+# GNU time and Google Benchmark when they are missing (Debian: apt-get),
+# builds the release programs with the "bench" preset, then measures.
 #
-#   bench/compare.sh           everything, the largest run included (~2 min)
+#   bench/compare.sh           everything, the largest run included (~3 min)
 #   bench/compare.sh --quick   without the largest run
 #
 # NUMORA_BIN_DIR=dir times the programs in dir instead, say an older build.
@@ -21,6 +21,7 @@ apt_install() {
 } >&2
 command -v hyperfine >/dev/null || apt_install hyperfine
 [[ -x /usr/bin/time ]] || apt_install time
+dpkg -s libbenchmark-dev >/dev/null 2>&1 || apt_install libbenchmark-dev
 
 cmake --workflow --preset bench >/dev/null
 NUMORA_BIN_DIR=${NUMORA_BIN_DIR:-build-bench}

@@ -9,6 +9,7 @@
 #include "draw/diagnostics.h"
 #include "draw/draw_round.h"
 #include "draw/draw_settings.h"
+#include "draw/number_lines.h"
 #include "draw/output_buffer.h"
 #include "draw/texts.h"
 #include "platform/clocks.h"
@@ -75,8 +76,12 @@ bool roundsCanFinish(const RunPlan& plan, int32_t seed) {
 
 void drawRounds(const RunPlan& plan, UniformGenerator& generator,
                 OutputBuffer& out, Keyboard& keyboard) {
+  const RoundPlan& round = plan.round;
+  const auto numDraw = static_cast<size_t>(round.numDraw);
   // The draw buffer is reused by every round.
-  std::vector<int32_t> numbers(static_cast<size_t>(plan.round.numDraw));
+  std::vector<int32_t> numbers(numDraw);
+  RoundDrawer drawer(round);
+  NumberLines lines(round.low, round.rangeSize);
   out.endLine();
   // A failed write ends the run: nothing more could reach the reader.
   for (int32_t i = 0; i < plan.rounds && out.error() == 0; ++i) {
@@ -84,8 +89,18 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
       out.write("Drawing round number ");
       out.writeNumberLine(i + 1);
     }
-    if (plan.round.numDraw > 0) drawRound(generator, plan.round, numbers.data());
-    for (int32_t n : numbers) out.writeNumberLine(n);
+    if (round.unique || round.sorted) {
+      if (numDraw > 0) drawer.draw(generator, numbers.data());
+      const int32_t* next = numbers.data();
+      out.writeLines(numDraw,
+                     [&](char* at) { return lines.put(*next++, at); });
+    } else {
+      // Nothing to compare or reorder: each number is written as it is
+      // drawn, so that drawing one overlaps with writing the one before.
+      out.writeLines(numDraw, [&](char* at) {
+        return lines.put(drawNumber(generator, round), at);
+      });
+    }
     const bool lastRound = plan.rounds - i <= 1;
     if (lastRound) break;
     out.endLine();  // shows the round before a pause

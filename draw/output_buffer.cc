@@ -1,7 +1,6 @@
 #include "draw/output_buffer.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 namespace numora {
@@ -19,12 +18,6 @@ void OutputBuffer::write(std::string_view text) {
 void OutputBuffer::flush() {
   if (used_ != 0 && error_ == 0) error_ = sink_.write(buffer_, used_);
   used_ = 0;
-}
-
-size_t OutputBuffer::formatNumberLine(int32_t number, char* out) {
-  char* end = std::to_chars(out, out + kNumberLineMax, number).ptr;
-  *end++ = '\n';
-  return static_cast<size_t>(end - out);
 }
 
 }  // namespace numora

@@ -1,6 +1,7 @@
 #ifndef NUMORA_DRAW_OUTPUT_BUFFER_H_
 #define NUMORA_DRAW_OUTPUT_BUFFER_H_
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -16,6 +17,9 @@ namespace numora {
 // pipe costs one failed call, not one per number.
 class OutputBuffer {
  public:
+  // Room for the longest line of one number, "-2147483648\n".
+  static constexpr size_t kNumberLineMax = 12;
+
   explicit OutputBuffer(ByteSink& sink) : sink_(sink) {}
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
@@ -23,9 +27,16 @@ class OutputBuffer {
   void write(std::string_view text);
   // The number in plain decimal, '-' first when negative, then '\n'.
   void writeNumberLine(int32_t number) {
-    if (kCapacity - used_ < kNumberLineMax) flush();
-    used_ += formatNumberLine(number, buffer_ + used_);
+    writeLines(1, [number](char* out) {
+      return out + formatNumberLine(number, out);
+    });
   }
+  // count lines, each stored by writeLine(out), which may use
+  // kNumberLineMax bytes at out and returns the end of its line. The loop
+  // keeps its position in a register and checks for room once per batch of
+  // lines, not once per line.
+  template <typename WriteLine>
+  void writeLines(size_t count, WriteLine writeLine);
   void newline() { write("\n"); }
   // A newline that also empties the buffer: what the program calls an end
   // of line with flush.
@@ -40,17 +51,38 @@ class OutputBuffer {
   int error() const { return error_; }
 
   // Writes number and '\n' at out; returns the count of characters written.
-  static size_t formatNumberLine(int32_t number, char* out);
+  static size_t formatNumberLine(int32_t number, char* out) {
+    char* end = std::to_chars(out, out + kNumberLineMax, number).ptr;
+    *end++ = '\n';
+    return static_cast<size_t>(end - out);
+  }
 
  private:
   static constexpr size_t kCapacity = 64 * 1024;  // a large write is cheap
-  static constexpr size_t kNumberLineMax = 12;    // "-2147483648\n"
 
   ByteSink& sink_;
   int error_ = 0;
   size_t used_ = 0;
   char buffer_[kCapacity];
 };
+
+template <typename WriteLine>
+void OutputBuffer::writeLines(size_t count, WriteLine writeLine) {
+  while (count > 0) {
+    size_t room = (kCapacity - used_) / kNumberLineMax;  // lines that fit
+    if (room == 0) {
+      flush();
+      room = kCapacity / kNumberLineMax;
+    }
+    const size_t batch = count < room ? count : room;
+    // A local pointer: were the position kept in used_, every character
+    // stored could alias it and force a reload.
+    char* out = buffer_ + used_;
+    for (size_t i = 0; i < batch; ++i) out = writeLine(out);
+    used_ = static_cast<size_t>(out - buffer_);
+    count -= batch;
+  }
+}
 
 }  // namespace numora
 

@@ -78,8 +78,10 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
                 OutputBuffer& out, Keyboard& keyboard) {
   const RoundPlan& round = plan.round;
   const auto numDraw = static_cast<size_t>(round.numDraw);
-  // The draw buffer is reused by every round.
-  std::vector<int32_t> numbers(numDraw);
+  // The draw buffer is reused by every round; a round that is neither
+  // unique nor sorted goes straight to the output and needs none.
+  const bool buffered = round.unique || round.sorted;
+  std::vector<int32_t> numbers(buffered ? numDraw : 0);
   RoundDrawer drawer(round);
   NumberLines lines(round.low, round.rangeSize);
   out.endLine();
@@ -89,7 +91,7 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
       out.write("Drawing round number ");
       out.writeNumberLine(i + 1);
     }
-    if (round.unique || round.sorted) {
+    if (buffered) {
       if (numDraw > 0) drawer.draw(generator, numbers.data());
       const int32_t* next = numbers.data();
       out.writeLines(numDraw,

@@ -17,3 +17,4 @@ if(NUMORA_BUILD_TESTS)
   endforeach()
 endif()
 
+include(cmake/fuzzing.cmake)

@@ -1,0 +1,21 @@
+# `cpack -G DEB` in the build tree makes numora_<version>_<arch>.deb from the
+# install rules. Its dependencies come from dpkg-shlibdeps (package dpkg-dev).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME numora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "draw random whole numbers for lottery-style games")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Numora draws rounds of random whole numbers from a range, optionally\n\
+sorted and with no number repeated within a round. A given seed repeats a\n\
+draw exactly. The package holds two builds of the same program: numora,\n\
+which uses the system's shared C++ runtime, and numora-static, which has\n\
+everything linked in.")
+set(CPACK_PACKAGE_CONTACT "Numora developers <numora@example.org>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,37 @@
+#ifndef NUMORA_FUZZ_CAPTURE_H_
+#define NUMORA_FUZZ_CAPTURE_H_
+
+#include <string>
+
+#include "draw/byte_sink.h"
+#include "draw/keyboard.h"
+
+namespace numora {
+
+// Keeps everything written, for the checks after a run.
+class StringSink : public ByteSink {
+ public:
+  int write(const char* data, size_t size) override {
+    text.append(data, size);
+    return 0;
+  }
+  std::string text;
+};
+
+// Drops everything written.
+class DiscardSink : public ByteSink {
+ public:
+  int write(const char*, size_t) override { return 0; }
+};
+
+// A pause that never waits, so that no input can stall the fuzzer; it
+// counts how often the run asked for it.
+class CountingKeyboard : public Keyboard {
+ public:
+  void waitForKey() override { ++waits; }
+  long waits = 0;
+};
+
+}  // namespace numora
+
+#endif  // NUMORA_FUZZ_CAPTURE_H_

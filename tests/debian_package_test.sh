@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build tree, checks its metadata and
+# contents, unpacks it into a scratch folder and runs both programs from
+# there.
+# Usage: debian_package_test.sh BUILD_DIR VERSION FULLY_STATIC(0|1)
+set -euo pipefail
+build=$1
+version=$2
+fully_static=$3
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" \
+    > "$work/cpack.log" 2>&1; then
+  cat "$work/cpack.log" >&2
+  echo "FAIL: cpack could not build the package" >&2
+  exit 1
+fi
+deb="$work/out/numora_${version}_$(dpkg --print-architecture).deb"
+if [[ ! -f $deb ]]; then
+  ls -l "$work/out" >&2
+  echo "FAIL: no package named $(basename "$deb")" >&2
+  exit 1
+fi
+
+dpkg-deb -I "$deb"
+field() { dpkg-deb -f "$deb" "$1"; }
+[[ $(field Package) == numora ]] || fail "Package is '$(field Package)'"
+[[ $(field Version) == "$version" ]] || fail "Version is '$(field Version)'"
+[[ $(field Section) == utils ]] || fail "Section is '$(field Section)'"
+[[ $(field Architecture) == "$(dpkg --print-architecture)" ]] ||
+  fail "Architecture is '$(field Architecture)'"
+[[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+  fail "Maintainer is '$(field Maintainer)'"
+[[ -n $(field Description) ]] || fail "no Description"
+depends=$(field Depends)
+for library in libc6 libstdc++6; do
+  [[ $depends =~ (^|[ ,])"$library"([ ,]|$) ]] ||
+    fail "Depends '$depends' does not name $library"
+done
+
+# Exactly the programs and their pages: no tests, no developer tools.
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
+expected_files=$(printf '%s\n' ./usr/bin/numora ./usr/bin/numora-static \
+  ./usr/share/man/man1/numora-static.1.gz ./usr/share/man/man1/numora.1.gz |
+  sort)
+[[ $files == "$expected_files" ]] ||
+  fail "package holds"$'\n'"$files"$'\n'"instead of"$'\n'"$expected_files"
+
+root="$work/root"
+dpkg-deb -x "$deb" "$root"
+
+expected_draw=$(printf '\n'
+  printf '%s\n' 32 21 20 11 11 4 9
+  printf '\nNumora %s - free to use, copy and share, with no warranty of any kind.\n' "$version"
+  printf 'Copyright (c) 2026 the Numora developers\n')
+for program in numora numora-static; do
+  if ! output=$("$root/usr/bin/$program" -s1 2>&1); then
+    fail "$program -s1 failed"
+  elif [[ $output != "$expected_draw" ]]; then
+    fail "$program -s1 printed"$'\n'"$output"
+  fi
+done
+
+if [[ $fully_static == 1 ]] &&
+    readelf -lW "$root/usr/bin/numora-static" | grep -q 'program interpreter'; then
+  fail "numora-static needs the dynamic loader"
+fi
+
+manual="$root/usr/share/man"
+zcat "$manual/man1/numora.1.gz" | cmp -s - "$(dirname "$0")/../man/numora.1" ||
+  fail "numora.1.gz is not the manual page"
+# The second page only points at the first; man must follow it.
+show() { MANWIDTH=80 man -M "$manual" -P cat "$1" 2>&1; }
+if ! main_page=$(show numora) || [[ $main_page != *SYNOPSIS* ]]; then
+  fail "man numora does not show the manual: $main_page"
+elif [[ $(show numora-static) != "$main_page" ]]; then
+  fail "man numora-static does not show the manual of numora"
+fi
+
+if (( failures > 0 )); then
+  exit 1
+fi
+echo "package $(basename "$deb") is sound"

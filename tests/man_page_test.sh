@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Checks the manual page: groff renders it without a single warning, and
+# every example in it ("$ numora ..." and what follows, up to the end of the
+# display) is what the program really prints, standard error included.
+# Usage: man_page_test.sh PAGE NUMORA
+set -euo pipefail
+page=$1
+numora=$2
+
+status=0
+warnings=$(groff -man -ww -z "$page" 2>&1)
+if [[ -n $warnings ]]; then
+  printf 'groff warnings for %s:\n%s\n' "$page" "$warnings" >&2
+  status=1
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Writes example N as N.args (the arguments) and N.out (the output), with the
+# roff escapes the page uses turned back into plain characters.
+awk -v dir="$work" '
+  function plain(s) {
+    gsub(/\\-/, "-", s); gsub(/\\&/, "", s); gsub(/\\e/, "\\", s)
+    return s
+  }
+  $0 == ".EX" { inside = 1; example = 0; next }
+  $0 == ".EE" { inside = 0; example = 0; next }
+  inside && !example && /^\$ / {
+    ++n; example = 1
+    args = plain(substr($0, 3)); sub(/^[^ ]+ ?/, "", args)
+    print args > (dir "/" n ".args"); printf "" > (dir "/" n ".out")
+    next
+  }
+  example { print plain($0) > (dir "/" n ".out") }
+' "$page"
+
+count=0
+for args_file in "$work"/*.args; do
+  [[ -e $args_file ]] || break
+  expected=${args_file%.args}.out
+  read -r -a args < "$args_file"
+  if ! diff -u "$expected" <("$numora" "${args[@]}" 2>&1) >&2; then
+    echo "example 'numora ${args[*]}' does not match the program" >&2
+    status=1
+  fi
+  count=$((count + 1))
+done
+if (( count == 0 )); then
+  echo "no examples found in $page" >&2
+  status=1
+fi
+exit $status

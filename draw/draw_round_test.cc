@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include "draw/byte_sink.h"
 #include "draw/draw_run.h"
 #include "draw/keyboard.h"
 #include "draw/output_buffer.h"
 #include "draw/texts.h"
 #include "random/uniform_generator.h"
+#include "tests/string_sink.h"
 
 namespace numora {
 namespace {
@@ -119,15 +119,6 @@ TEST(RoundDrawer, DrawsTheLargestUniqueRoundLikeTheReference) {
   const RoundPlan p = plan(32768, -32768, 32767, true, true);
   EXPECT_EQ(drawnRounds(3, p, 1), referenceRounds(3, p, 1));
 }
-
-class StringSink : public ByteSink {
- public:
-  int write(const char* data, size_t size) override {
-    text.append(data, size);
-    return 0;
-  }
-  std::string text;
-};
 
 class NoKeyboard : public Keyboard {
  public:

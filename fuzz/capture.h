@@ -1,22 +1,11 @@
 #ifndef NUMORA_FUZZ_CAPTURE_H_
 #define NUMORA_FUZZ_CAPTURE_H_
 
-#include <string>
-
 #include "draw/byte_sink.h"
 #include "draw/keyboard.h"
+#include "tests/string_sink.h"
 
 namespace numora {
-
-// Keeps everything written, for the checks after a run.
-class StringSink : public ByteSink {
- public:
-  int write(const char* data, size_t size) override {
-    text.append(data, size);
-    return 0;
-  }
-  std::string text;
-};
 
 // Drops everything written.
 class DiscardSink : public ByteSink {

@@ -77,6 +77,19 @@ TEST_P(EndToEnd, WritesExactStreamsAndStatus) {
   }
 }
 
+TEST_P(EndToEnd, BothStreamsOnOneConsoleShowInTheProgramsOrder) {
+  const ProgramResult r = runProgram(
+      "/bin/sh", {"-c", "'" + GetParam() + "' -s1 -r-1 /c -x /h 2>&1"});
+  EXPECT_EQ(r.out, kNotice + "Unrecognized option -x ignored\n" + kHelp);
+  const ProgramResult draw = runProgram(
+      "/bin/sh", {"-c", "'" + GetParam() + "' /c -s1 -r-1 2>&1"});
+  EXPECT_EQ(draw.out,
+            kNotice +
+                "Number of rounds to draw was negative. Changed to absolute "
+                "value.\n" +
+                kSeed1);
+}
+
 TEST_P(EndToEnd, OutputThatCannotBeWrittenIsAFailure) {
   const ProgramResult r = runProgram(GetParam(), {"-r1000"}, "/dev/full");
   EXPECT_EQ(r.err, "numora: write error: No space left on device\n");

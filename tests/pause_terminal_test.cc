@@ -530,6 +530,21 @@ struct EndingCase {
   int endsWith;
 };
 
+// Starts program with a pause after its first round, waits until that pause
+// has the terminal, then types key on it, or sends sig when key is null.
+void interruptFirstPause(TerminalJob& job, const char* program,
+                         std::vector<std::string> args, const char* key,
+                         int sig) {
+  ASSERT_TRUE(job.start(program, args));
+  ASSERT_TRUE(job.readUntil(kFirstRound));
+  ASSERT_TRUE(job.keyModeOn());
+  if (key != nullptr) {
+    job.send(key);
+  } else {
+    ASSERT_EQ(kill(job.pid(), sig), 0);
+  }
+}
+
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalPauseEnding
@@ -540,15 +555,8 @@ class TerminalPauseEnding
 TEST_P(TerminalPauseEnding, RestoresTheTerminal) {
   const auto& [program, ending] = GetParam();
   TerminalJob job;
-  ASSERT_TRUE(job.start(program.path, {"-s1", "-r3", "/p"}));
-  ASSERT_TRUE(job.readUntil(kFirstRound));
-  ASSERT_TRUE(job.keyModeOn());
-
-  if (ending.key != nullptr) {
-    job.send(ending.key);
-  } else {
-    ASSERT_EQ(kill(job.pid(), ending.killWith), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(interruptFirstPause(
+      job, program.path, {"-s1", "-r3", "/p"}, ending.key, ending.killWith));
   int status;
   ASSERT_TRUE(job.nextStatus(&status));
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.endsWith)
@@ -587,15 +595,8 @@ TEST_P(TerminalPauseStop, ContinuingResumesTheWait) {
   const auto& [program, stop] = GetParam();
   const std::string expected = unpausedOutput(program.path, {"-s1", "-r2"});
   TerminalJob job;
-  ASSERT_TRUE(job.start(program.path, {"-s1", "-r2", "/p"}));
-  ASSERT_TRUE(job.readUntil(kFirstRound));
-  ASSERT_TRUE(job.keyModeOn());
-
-  if (stop.key != nullptr) {
-    job.send(stop.key);
-  } else {
-    ASSERT_EQ(kill(job.pid(), stop.stopsWith), 0);
-  }
+  ASSERT_NO_FATAL_FAILURE(interruptFirstPause(
+      job, program.path, {"-s1", "-r2", "/p"}, stop.key, stop.stopsWith));
   int status;
   ASSERT_TRUE(job.nextStatus(&status));
   ASSERT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == stop.stopsWith)

@@ -439,6 +439,17 @@ struct TerminalCase {
   bool inputRedirected;
 };
 
+// Sends the key for the last pause: the program then ends with status 0,
+// having written exactly what the same run without pauses writes.
+void finishWithKey(TerminalJob& job, const std::string& expected) {
+  job.send("k");
+  int status;
+  ASSERT_TRUE(job.nextStatus(&status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << describeStatus(status);
+  EXPECT_EQ(job.output(), expected);
+}
+
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalPause : public ::testing::TestWithParam<TerminalCase> {};
@@ -462,13 +473,7 @@ TEST_P(TerminalPause, EachRoundWaitsForOneUnechoedKey) {
   job.send("k");  // no Enter
   ASSERT_TRUE(job.readUntil(upTo(expected, "Drawing round number 3")));
   ASSERT_TRUE(job.keyModeOn());
-  job.send("k");
-
-  int status;
-  ASSERT_TRUE(job.nextStatus(&status));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << describeStatus(status);
-  EXPECT_EQ(job.output(), expected);
+  ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
   EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
 }
 
@@ -503,12 +508,7 @@ TEST_P(TerminalPauseKey, CountsAsOnePress) {
   ASSERT_TRUE(job.keyModeOn());
   EXPECT_TRUE(job.staysQuiet(kQuietMs)) << "the rest of the key went on";
 
-  job.send("k");
-  int status;
-  ASSERT_TRUE(job.nextStatus(&status));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << describeStatus(status);
-  EXPECT_EQ(job.output(), expected);
+  ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -611,11 +611,7 @@ TEST_P(TerminalPauseStop, ContinuingResumesTheWait) {
   ASSERT_EQ(kill(job.pid(), SIGCONT), 0);
   ASSERT_TRUE(job.keyModeOn());
   EXPECT_TRUE(job.staysQuiet(kQuietMs));
-  job.send("k");
-  ASSERT_TRUE(job.nextStatus(&status));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << describeStatus(status);
-  EXPECT_EQ(job.output(), expected);
+  ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
   EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
 }
 
@@ -642,12 +638,7 @@ TEST(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
   job.send("\x1a");
   EXPECT_TRUE(job.staysQuiet(kQuietMs));
   ASSERT_TRUE(job.keyModeOn());
-  job.send("k");
-  int status;
-  ASSERT_TRUE(job.nextStatus(&status));
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
-      << describeStatus(status);
-  EXPECT_EQ(job.output(), expected);
+  ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
 }
 
 // Under nohup, a terminal that goes away during the pause ends the wait

@@ -3,14 +3,11 @@
 #include "random/algorithms.h"
 #include "random/extended_product.h"
 #include "random/schrage.h"
+#include "random/shuffle_table.h"
 
 namespace numora {
 namespace {
 
-constexpr int kTableSize = 32;
-// Steps of the warm-up: the first 8 are thrown away, the other 32 fill the
-// table from its end to its start.
-constexpr int kWarmUpSteps = kTableSize + 8;
 // 1 + (M1 - 1) / 32: an output in 0 .. M1-1 divided by it picks a slot.
 constexpr int32_t kIndexDivisor = 67108862;
 // M1 - 1: brings a difference of the two sequences that is below 1 back into
@@ -20,7 +17,7 @@ constexpr int32_t kWrap = kCombinedFirst.modulus - 1;
 constexpr int32_t kSecondStateAtStart = 123456789;
 
 // Program-wide: every generator using this algorithm shares all three.
-int32_t combinedTable[kTableSize];
+ShuffleTable combinedTable;
 // The last output; 0 means "not filled yet". Once drawn it is never below 1.
 int32_t combinedOutput = 0;
 int32_t secondState = kSecondStateAtStart;
@@ -28,13 +25,8 @@ int32_t secondState = kSecondStateAtStart;
 void fillTable(UniformGenerator& g) {
   // Both sequences start from the unchanged, non-positive state; the second
   // one is not put back to its value at program start.
-  int32_t state = g.state();
-  secondState = state;
-  for (int j = kWarmUpSteps - 1; j >= 0; --j) {
-    state = schrageStep(state, kCombinedFirst);
-    if (j < kTableSize) combinedTable[j] = state;
-  }
-  g.setState(state);
+  secondState = g.state();
+  g.setState(fillShuffleTable(g.state(), kCombinedFirst, combinedTable));
   combinedOutput = combinedTable[0];
 }
 

@@ -2,30 +2,21 @@
 
 #include "random/algorithms.h"
 #include "random/schrage.h"
+#include "random/shuffle_table.h"
 
 namespace numora {
 namespace {
 
-constexpr int kTableSize = 32;
-// Steps of the warm-up: the first 8 are thrown away, the other 32 fill the
-// table from its end to its start.
-constexpr int kWarmUpSteps = kTableSize + 8;
 // 1 + (M - 1) / 32 = 2^26: an output in 0 .. M-1 divided by it picks a slot.
 constexpr int kIndexShift = 26;
 
 // Program-wide: every generator using this algorithm shares the table.
-int32_t shuffleTable[kTableSize];
+ShuffleTable shuffleTable;
 // The last value taken out of the table; 0 means "not filled yet".
 int32_t shuffleOutput = 0;
 
 void fillTable(UniformGenerator& g) {
-  // The state enters unchanged, non-positive values included.
-  int32_t state = g.state();
-  for (int j = kWarmUpSteps - 1; j >= 0; --j) {
-    state = schrageStep(state, kMinimalStandard);
-    if (j < kTableSize) shuffleTable[j] = state;
-  }
-  g.setState(state);
+  g.setState(fillShuffleTable(g.state(), kMinimalStandard, shuffleTable));
   shuffleOutput = shuffleTable[0];
 }
 

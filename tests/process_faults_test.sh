@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The whole program under hostile surroundings: standard output closed, on a
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
-# of a long run; an enormous argument list. Each must end promptly with the
+# of a long run; a small stack; an enormous argument list. Each must end promptly with the
 # right status and at most one line on standard error.
 # Usage: process_faults_test.sh PROGRAM
 set -uo pipefail
@@ -74,6 +74,17 @@ kill -KILL "$pid" 2> /dev/null
 wait "$pid"
 status=$?
 expect "SIGTERM during a long run" $((128 + 15)) $status "$work/err" ""
+
+# A stack of 16 KiB, as other small tools need: the output buffer and the
+# tables of a round live on the heap. The draws are those of a normal stack.
+for args in "-s12345 -r3 -n6 -h49 /u /s" "-s1 -r2 -n32767 -l-32768 -h32767 /u /s"; do
+  # shellcheck disable=SC2086 # the arguments are meant to be split
+  want=$(run $args 2> /dev/null)
+  # shellcheck disable=SC2086
+  got=$(ulimit -s 16 && run $args 2> "$work/err")
+  expect "16 KiB stack, $args" 0 $? "$work/err" ""
+  [[ $got == "$want" ]] || fail "16 KiB stack, $args: other draws"
+done
 
 # 100,000 arguments, all of them valid: read in one pass, the last seed
 # wins and the switch holds.

@@ -10,10 +10,12 @@ if(NUMORA_BUILD_TESTS)
             ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             $<BOOL:${NUMORA_FULLY_STATIC}>)
 
+  # Puts a fault of the surroundings in place, then starts the program.
+  add_executable(numora_fault_exec tests/fault_exec.cc)
   foreach(program numora numora-static)
     add_test(NAME process_faults_${program}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/process_faults_test.sh
-              $<TARGET_FILE:${program}>)
+              $<TARGET_FILE:${program}> $<TARGET_FILE:numora_fault_exec>)
   endforeach()
 endif()
 

@@ -111,11 +111,12 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
 }
 
 // The end of every run that got past the command line: the notice, unless
-// it was asked for already, then the check that all output was written.
+// it was asked for already, then the check that all output was written,
+// the close of standard output included.
 int finish(TextRequests& texts, OutputBuffer& out, Diagnostics& diagnostics,
            int status) {
   texts.requestNotice();
-  out.flush();
+  out.close();
   const int error = out.error();
   if (error == 0) return status;
   // A reader that went away is no news to the user, as with other filters.

@@ -20,4 +20,11 @@ void OutputBuffer::flush() {
   used_ = 0;
 }
 
+void OutputBuffer::close() {
+  flush();
+  // Closed even after a failed write; the first error is the one to report.
+  const int closeError = sink_.close();
+  if (error_ == 0) error_ = closeError;
+}
+
 }  // namespace numora

@@ -49,9 +49,11 @@ class OutputBuffer {
     flush();
   }
   void flush();
+  // Flushes, then closes the sink; nothing may be written afterwards.
+  void close();
 
   // 0 while all output has reached the sink, else the errno value of the
-  // first write that failed.
+  // first write (or the close) that failed.
   int error() const { return error_; }
 
   // Writes number and '\n' at out; returns the count of characters written.

@@ -18,4 +18,6 @@ int FdSink::write(const char* data, size_t size) {
   return 0;
 }
 
+int FdSink::close() { return ::close(fd_) == 0 ? 0 : errno; }
+
 }  // namespace numora

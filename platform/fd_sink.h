@@ -11,6 +11,9 @@ class FdSink : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}
   int write(const char* data, size_t size) override;
+  // Closes the descriptor. An interrupted close is not retried: Linux
+  // releases the descriptor even then, so a second close could only fail.
+  int close() override;
 
  private:
   int fd_;

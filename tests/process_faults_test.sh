@@ -3,9 +3,11 @@
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
 # of a long run; a small stack; an enormous argument list. Each must end promptly with the
 # right status and at most one line on standard error.
-# Usage: process_faults_test.sh PROGRAM
+# Usage: process_faults_test.sh PROGRAM FAULT_EXEC
+# (FAULT_EXEC is tests/fault_exec.cc built.)
 set -uo pipefail
 program=$1
+fault_exec=$2
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
@@ -32,6 +34,14 @@ expect() {
 }
 
 run() { timeout --signal=KILL "$hang_limit" "$program" "$@"; }
+# run_with FAULT ARGS...: the program under one of fault_exec's faults.
+run_with() {
+  local fault=$1
+  shift
+  timeout --signal=KILL "$hang_limit" "$fault_exec" "$fault" "$program" "$@"
+}
+# fault_exec's status when this machine cannot put the fault in place.
+fault_unsupported=77
 
 # Standard output closed before the start: nothing can be written, and the
 # program says so once.
@@ -45,6 +55,19 @@ for rounds in 1 30000; do
   expect "/dev/full, $rounds rounds" 1 $? "$work/err" \
     "numora: write error: No space left on device"
 done
+
+# A file system that reports a lost write only at close: the program closes
+# standard output itself and says so, after writing everything.
+run_with close-fails -s1 > "$work/out" 2> "$work/err"
+status=$?
+if ((status == fault_unsupported)); then
+  echo "SKIP close fails: $(cat "$work/err")"
+else
+  expect "close fails" 1 $status "$work/err" \
+    "numora: write error: Input/output error"
+  [[ $(tail -n 1 "$work/out") == Copyright* ]] ||
+    fail "close fails: output cut short"
+fi
 
 # A reader that stops early. With SIGPIPE in its default state the program
 # dies of it, as filters do; with SIGPIPE ignored it sees EPIPE and stops

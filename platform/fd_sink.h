@@ -6,7 +6,8 @@
 namespace numora {
 
 // Writes to an open file descriptor with write(2), retrying short writes and
-// interrupted calls.
+// interrupted calls. A descriptor in non-blocking mode is waited for with
+// poll(2) whenever it is full, so all output arrives there as well.
 class FdSink : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}

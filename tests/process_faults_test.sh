@@ -69,6 +69,31 @@ else
     fail "close fails: output cut short"
 fi
 
+# Standard output on a pipe that another program left in non-blocking mode,
+# with a reader that waits before it reads: all 1.6 MB of the run arrive,
+# and while the pipe is full the program sleeps in poll instead of retrying
+# at once. A retry loop would burn the reader's whole wait in CPU time; the
+# bound is a quarter of it, far above the few milliseconds of a real run.
+reader_wait=2
+run -s1 -r20000 -n20 > "$work/want"
+TIMEFORMAT='%U %S'
+{ time run_with nonblocking-stdout -s1 -r20000 -n20 2> "$work/err"; } \
+  2> "$work/cpu" | { sleep "$reader_wait"; cat; } > "$work/out"
+status=${PIPESTATUS[0]}
+if ((status == fault_unsupported)); then
+  echo "SKIP non-blocking output: $(cat "$work/err")"
+else
+  expect "non-blocking output" 0 $status "$work/err" ""
+  cmp -s "$work/want" "$work/out" ||
+    fail "non-blocking output: $(wc -c < "$work/out") bytes arrived," \
+      "$(wc -c < "$work/want") expected"
+  read -r user system < "$work/cpu"
+  awk -v user="$user" -v sys="$system" -v wait="$reader_wait" \
+    'BEGIN { exit !(user + sys < wait / 4) }' ||
+    fail "non-blocking output: ${user} s user and ${system} s system CPU" \
+      "while the reader waited ${reader_wait} s"
+fi
+
 # A reader that stops early. With SIGPIPE in its default state the program
 # dies of it, as filters do; with SIGPIPE ignored it sees EPIPE and stops
 # with status 1. Either way it says nothing.

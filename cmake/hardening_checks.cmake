@@ -12,10 +12,17 @@ if(NUMORA_BUILD_TESTS)
 
   # Puts a fault of the surroundings in place, then starts the program.
   add_executable(numora_fault_exec tests/fault_exec.cc)
+  # AddressSanitizer's programs cannot run with a limited address space.
+  if(CMAKE_CXX_FLAGS MATCHES "-fsanitize=[a-z,]*address")
+    set(numora_build_kind asan)
+  else()
+    set(numora_build_kind plain)
+  endif()
   foreach(program numora numora-static)
     add_test(NAME process_faults_${program}
       COMMAND ${PROJECT_SOURCE_DIR}/tests/process_faults_test.sh
-              $<TARGET_FILE:${program}> $<TARGET_FILE:numora_fault_exec>)
+              $<TARGET_FILE:${program}> $<TARGET_FILE:numora_fault_exec>
+              ${numora_build_kind})
   endforeach()
 endif()
 

@@ -134,6 +134,20 @@ TEST(DrawRun, WritesExactlyTheExpectedStreams) {
   }
 }
 
+// A run that writes fewer numbers than its range holds formats each one; a
+// longer run copies them from a table of lines. Both write the same lines.
+TEST(DrawRun, LongAndShortRunsWriteTheSameLines) {
+  const std::string round = "28387\n7634\n5407\n-12241\n-13186\n";
+  const std::string shortRun =
+      runWith({"-s1", "-n5", "-l-32768", "-h32767"}).out;
+  EXPECT_EQ(shortRun.substr(0, round.size() + 2), "\n" + round + "\n");
+  // 14000 rounds of 5: more numbers than the 65536 of the range.
+  const std::string longRun =
+      runWith({"-s1", "-r14000", "-n5", "-l-32768", "-h32767"}).out;
+  const std::string longStart = "\nDrawing round number 1\n" + round + "\n";
+  EXPECT_EQ(longRun.substr(0, longStart.size()), longStart);
+}
+
 TEST(DrawRun, MostNegativeCountsBecome32768) {
   const RunResult rounds = runWith({"-s1", "-r-32768", "-n0"});
   EXPECT_EQ(rounds.err,

@@ -21,6 +21,8 @@ void OutputBuffer::flush() {
 }
 
 void OutputBuffer::close() {
+  if (closed_) return;
+  closed_ = true;
   flush();
   // Closed even after a failed write; the first error is the one to report.
   const int closeError = sink_.close();

@@ -49,7 +49,8 @@ class OutputBuffer {
     flush();
   }
   void flush();
-  // Flushes, then closes the sink; nothing may be written afterwards.
+  // Flushes, then closes the sink, once however often it is called;
+  // nothing may be written afterwards.
   void close();
 
   // 0 while all output has reached the sink, else the errno value of the
@@ -68,6 +69,7 @@ class OutputBuffer {
 
   ByteSink& sink_;
   int error_ = 0;
+  bool closed_ = false;
   size_t used_ = 0;
   // On the heap: the run must also work with a stack of a few KiB.
   std::unique_ptr<char[]> buffer_;

@@ -3,11 +3,13 @@
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
 # of a long run; a small stack; an enormous argument list. Each must end promptly with the
 # right status and at most one line on standard error.
-# Usage: process_faults_test.sh PROGRAM FAULT_EXEC
-# (FAULT_EXEC is tests/fault_exec.cc built.)
+# Usage: process_faults_test.sh PROGRAM FAULT_EXEC [asan]
+# (FAULT_EXEC is tests/fault_exec.cc built; "asan" when the program was
+# built with AddressSanitizer.)
 set -uo pipefail
 program=$1
 fault_exec=$2
+build_kind=${3:-plain}
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
@@ -133,6 +135,50 @@ for args in "-s12345 -r3 -n6 -h49 /u /s" "-s1 -r2 -n32767 -l-32768 -h32767 /u /s
   expect "16 KiB stack, $args" 0 $? "$work/err" ""
   [[ $got == "$want" ]] || fail "16 KiB stack, $args: other draws"
 done
+
+# A limited address space (ulimit -v). AddressSanitizer reserves terabytes
+# of it at start, so there these cases cannot run.
+if [[ $build_kind == asan ]]; then
+  echo "SKIP address-space limits: AddressSanitizer reserves the address space"
+else
+  # under_limit KIB ARGS...: the program with its address space limited,
+  # and nothing else under the limit once it starts.
+  under_limit() {
+    timeout --signal=KILL "$hang_limit" \
+      bash -c 'ulimit -v "$1" && exec "${@:2}"' - "$1" "$program" "${@:2}"
+  }
+  # The smallest limit, to 16 KiB, at which the program starts and draws
+  # nothing: what the shared libraries and the runtime take on this machine.
+  low=0
+  high=$((1024 * 1024))
+  if ! under_limit $high -s1 -r0 > /dev/null 2>&1; then
+    fail "address-space limits: -r0 does not run within $high KiB"
+  fi
+  while ((high - low > 16)); do
+    middle=$(((low + high) / 2))
+    if under_limit $middle -s1 -r0 > /dev/null 2>&1; then
+      high=$middle
+    else
+      low=$middle
+    fi
+  done
+  # A little above that floor: a small draw from the whole 16-bit range
+  # needs next to nothing more, while a run of three sorted rounds of 32767
+  # numbers needs over 700 KiB (its rounds, their tally and the table of
+  # number lines) and must end with one line, keeping what came before (the
+  # notice that /c wrote at once).
+  limit=$((high + 128))
+  output=$(under_limit $limit -s1 -n3 -l-32768 -h32767 2> "$work/err")
+  expect "small draw, $limit KiB" 0 $? "$work/err" ""
+  [[ $output == $'\n28387\n7634\n5407\n\n'Numora* ]] ||
+    fail "small draw, $limit KiB: output was '${output:0:80}'"
+  under_limit $limit /c -s1 -r3 -n32767 -l-32768 -h32767 /s \
+    > "$work/out" 2> "$work/err"
+  expect "out of memory, $limit KiB" 1 $? "$work/err" "numora: out of memory"
+  run /c -r0 | head -n 3 > "$work/notice"
+  cmp -s "$work/out" "$work/notice" ||
+    fail "out of memory: standard output was '$(head -c 80 "$work/out")'"
+fi
 
 # 100,000 arguments, all of them valid: read in one pass, the last seed
 # wins and the switch holds.

@@ -134,6 +134,15 @@ TEST(DrawRun, WritesExactlyTheExpectedStreams) {
   }
 }
 
+// A unique round exactly as large as its range needs no repair.
+TEST(DrawRun, AUniqueRoundAsLargeAsItsRangeIsNotRepaired) {
+  const RunResult run = runWith({"-s1", "-n49", "-h49", "/u", "/s"});
+  std::string allOfThem;
+  for (int n = 1; n <= 49; ++n) allOfThem += std::to_string(n) + '\n';
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "\n" + allOfThem + NUMORA_EXPECTED_NOTICE);
+}
+
 // A run that writes fewer numbers than its range holds formats each one; a
 // longer run copies them from a table of lines. Both write the same lines.
 TEST(DrawRun, LongAndShortRunsWriteTheSameLines) {

@@ -13,7 +13,7 @@ build_kind=${3:-plain}
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
-hang_limit=120
+hang_limit=30
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0

@@ -127,14 +127,19 @@ expect "SIGTERM during a long run" $((128 + 15)) $status "$work/err" ""
 
 # A stack of 16 KiB, as other small tools need: the output buffer and the
 # tables of a round live on the heap. The draws are those of a normal stack.
-for args in "-s12345 -r3 -n6 -h49 /u /s" "-s1 -r2 -n32767 -l-32768 -h32767 /u /s"; do
-  # shellcheck disable=SC2086 # the arguments are meant to be split
-  want=$(run $args 2> /dev/null)
-  # shellcheck disable=SC2086
-  got=$(ulimit -s 16 && run $args 2> "$work/err")
-  expect "16 KiB stack, $args" 0 $? "$work/err" ""
-  [[ $got == "$want" ]] || fail "16 KiB stack, $args: other draws"
-done
+if [[ $build_kind == asan ]]; then
+  echo "SKIP 16 KiB stack: AddressSanitizer pads every stack frame"
+else
+  for args in "-s12345 -r3 -n6 -h49 /u /s" \
+      "-s1 -r2 -n32767 -l-32768 -h32767 /u /s"; do
+    # shellcheck disable=SC2086 # the arguments are meant to be split
+    want=$(run $args 2> /dev/null)
+    # shellcheck disable=SC2086
+    got=$(ulimit -s 16 && run $args 2> "$work/err")
+    expect "16 KiB stack, $args" 0 $? "$work/err" ""
+    [[ $got == "$want" ]] || fail "16 KiB stack, $args: other draws"
+  done
+fi
 
 # A limited address space (ulimit -v). AddressSanitizer reserves terabytes
 # of it at start, so there these cases cannot run.

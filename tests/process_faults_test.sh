@@ -65,7 +65,7 @@ status=$?
 if ((status == fault_unsupported)); then
   echo "SKIP close fails: $(cat "$work/err")"
 else
-  expect "close fails" 1 $status "$work/err" \
+  expect "close fails" 1 "$status" "$work/err" \
     "numora: write error: Input/output error"
   [[ $(tail -n 1 "$work/out") == Copyright* ]] ||
     fail "close fails: output cut short"
@@ -85,7 +85,7 @@ status=${PIPESTATUS[0]}
 if ((status == fault_unsupported)); then
   echo "SKIP non-blocking output: $(cat "$work/err")"
 else
-  expect "non-blocking output" 0 $status "$work/err" ""
+  expect "non-blocking output" 0 "$status" "$work/err" ""
   cmp -s "$work/want" "$work/out" ||
     fail "non-blocking output: $(wc -c < "$work/out") bytes arrived," \
       "$(wc -c < "$work/want") expected"
@@ -149,6 +149,7 @@ else
   # under_limit KIB ARGS...: the program with its address space limited,
   # and nothing else under the limit once it starts.
   under_limit() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
     timeout --signal=KILL "$hang_limit" \
       bash -c 'ulimit -v "$1" && exec "${@:2}"' - "$1" "$program" "${@:2}"
   }

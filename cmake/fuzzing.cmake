@@ -24,6 +24,14 @@ if(NUMORA_BUILD_FUZZER)
     numora_run_invariants numora_core)
   target_compile_options(numora_command_line_fuzzer PRIVATE -fsanitize=fuzzer)
   target_link_options(numora_command_line_fuzzer PRIVATE -fsanitize=fuzzer)
+
+  # A minute of fuzzing, the test of the fuzz-short workflow that CI runs.
+  enable_testing()
+  add_test(NAME fuzz_minute
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/fuzz_short_run.sh
+            $<TARGET_FILE:numora_command_line_fuzzer>
+            ${PROJECT_SOURCE_DIR}/fuzz/corpus 60)
+  set_tests_properties(fuzz_minute PROPERTIES TIMEOUT 180)
 endif()
 
 if(NUMORA_BUILD_TESTS)
@@ -35,4 +43,5 @@ if(NUMORA_BUILD_TESTS)
   add_test(NAME fuzz_inputs
     COMMAND numora_fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus
             ${numora_fuzz_regressions})
+  set_tests_properties(fuzz_inputs PROPERTIES TIMEOUT 60)
 endif()

@@ -2,7 +2,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "draw/command_line.h"
@@ -74,8 +77,11 @@ bool roundsCanFinish(const RunPlan& plan, int32_t seed) {
            seed % kStuckSeedModulus == 0);
 }
 
+// putLine(number, out) stores the number's line at out, in
+// OutputBuffer::kNumberLineMax bytes at most, and returns its end.
+template <typename PutLine>
 void drawRounds(const RunPlan& plan, UniformGenerator& generator,
-                OutputBuffer& out, Keyboard& keyboard) {
+                OutputBuffer& out, Keyboard& keyboard, PutLine putLine) {
   const RoundPlan& round = plan.round;
   const auto numDraw = static_cast<size_t>(round.numDraw);
   // The draw buffer is reused by every round; a round that is neither
@@ -83,7 +89,6 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
   const bool buffered = round.unique || round.sorted;
   std::vector<int32_t> numbers(buffered ? numDraw : 0);
   RoundDrawer drawer(round);
-  NumberLines lines(round.low, round.rangeSize);
   out.endLine();
   // A failed write ends the run: nothing more could reach the reader.
   for (int32_t i = 0; i < plan.rounds && out.error() == 0; ++i) {
@@ -94,13 +99,12 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
     if (buffered) {
       if (numDraw > 0) drawer.draw(generator, numbers.data());
       const int32_t* next = numbers.data();
-      out.writeLines(numDraw,
-                     [&](char* at) { return lines.put(*next++, at); });
+      out.writeLines(numDraw, [&](char* at) { return putLine(*next++, at); });
     } else {
       // Nothing to compare or reorder: each number is written as it is
       // drawn, so that drawing one overlaps with writing the one before.
       out.writeLines(numDraw, [&](char* at) {
-        return lines.put(drawNumber(generator, round), at);
+        return putLine(drawNumber(generator, round), at);
       });
     }
     const bool lastRound = plan.rounds - i <= 1;
@@ -110,12 +114,34 @@ void drawRounds(const RunPlan& plan, UniformGenerator& generator,
   }
 }
 
+// A table of number lines pays once the run writes at least as many numbers
+// as the range holds: each line is then formatted about once and copied
+// from then on. A smaller run formats every number, so that its memory
+// follows what it writes and not the range (the table of the whole 16-bit
+// range takes 512 KiB).
+void drawAndWriteRounds(const RunPlan& plan, UniformGenerator& generator,
+                        OutputBuffer& out, Keyboard& keyboard) {
+  const int64_t written = int64_t{plan.rounds} * plan.round.numDraw;
+  if (written >= plan.round.rangeSize) {
+    NumberLines lines(plan.round.low, plan.round.rangeSize);
+    drawRounds(plan, generator, out, keyboard,
+               [&lines](int32_t number, char* at) {
+                 return lines.put(number, at);
+               });
+  } else {
+    drawRounds(plan, generator, out, keyboard, [](int32_t number, char* at) {
+      return at + OutputBuffer::formatNumberLine(number, at);
+    });
+  }
+}
+
 // The end of every run that got past the command line: the notice, unless
-// it was asked for already, then the check that all output was written.
+// it was asked for already, then the check that all output was written,
+// the close of standard output included.
 int finish(TextRequests& texts, OutputBuffer& out, Diagnostics& diagnostics,
            int status) {
   texts.requestNotice();
-  out.flush();
+  out.close();
   const int error = out.error();
   if (error == 0) return status;
   // A reader that went away is no news to the user, as with other filters.
@@ -125,10 +151,9 @@ int finish(TextRequests& texts, OutputBuffer& out, Diagnostics& diagnostics,
   return 1;
 }
 
-}  // namespace
-
-int runDraw(int argc, const char* const* argv, const Console& console) {
-  OutputBuffer out(console.out);
+// The run once its output buffer exists.
+int drawRun(int argc, const char* const* argv, OutputBuffer& out,
+            const Console& console) {
   Diagnostics diagnostics(out, console.err);
   TextRequests texts(out);
   DrawSettings settings;
@@ -145,8 +170,25 @@ int runDraw(int argc, const char* const* argv, const Console& console) {
     return finish(texts, out, diagnostics, 1);
   }
   generator.reseed(seed);
-  drawRounds(plan, generator, out, console.keyboard);
+  drawAndWriteRounds(plan, generator, out, console.keyboard);
   return finish(texts, out, diagnostics, 0);
+}
+
+}  // namespace
+
+int runDraw(int argc, const char* const* argv, const Console& console) {
+  std::optional<OutputBuffer> out;
+  try {
+    out.emplace(console.out);
+    return drawRun(argc, argv, *out, console);
+  } catch (const std::bad_alloc&) {
+    // What was written so far still reaches the reader; then one line says
+    // why the run ended. Nothing here allocates.
+    if (out) out->close();
+    constexpr std::string_view kMessage = "numora: out of memory\n";
+    (void)console.err.write(kMessage.data(), kMessage.size());
+    return 1;
+  }
 }
 
 }  // namespace numora

@@ -16,7 +16,8 @@ struct Console {
 
 // The whole program: reads the arguments (argv[0] is not looked at), draws
 // the rounds and writes the notice. Returns the exit status: 0 when all
-// output was written, 1 when a write failed or the run could not be made.
+// output was written, 1 when a write failed, memory ran out or the run could
+// not be made. Closes console.out at the end; console.err stays open.
 int runDraw(int argc, const char* const* argv, const Console& console);
 
 }  // namespace numora

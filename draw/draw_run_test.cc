@@ -14,6 +14,7 @@
 namespace numora {
 namespace {
 
+// Fails every write, and the close, with the same error.
 class FailingSink : public ByteSink {
  public:
   explicit FailingSink(int error) : error_(error) {}
@@ -21,10 +22,31 @@ class FailingSink : public ByteSink {
     ++calls;
     return error_;
   }
+  int close() override { return error_; }
   int calls = 0;
 
  private:
   int error_;
+};
+
+// Takes every write, then answers its close with closeError, as a network
+// file system does that reports a lost write only at close.
+class FailingCloseSink : public StringSink {
+ public:
+  explicit FailingCloseSink(int closeError) : closeError_(closeError) {}
+  int write(const char* data, size_t size) override {
+    if (closes > 0) ++writesAfterClose;
+    return StringSink::write(data, size);
+  }
+  int close() override {
+    ++closes;
+    return closeError_;
+  }
+  int closes = 0;
+  int writesAfterClose = 0;
+
+ private:
+  int closeError_;
 };
 
 // Remembers how much standard output had arrived at each pause.
@@ -112,6 +134,29 @@ TEST(DrawRun, WritesExactlyTheExpectedStreams) {
   }
 }
 
+// A unique round exactly as large as its range needs no repair.
+TEST(DrawRun, AUniqueRoundAsLargeAsItsRangeIsNotRepaired) {
+  const RunResult run = runWith({"-s1", "-n49", "-h49", "/u", "/s"});
+  std::string allOfThem;
+  for (int n = 1; n <= 49; ++n) allOfThem += std::to_string(n) + '\n';
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "\n" + allOfThem + NUMORA_EXPECTED_NOTICE);
+}
+
+// A run that writes fewer numbers than its range holds formats each one; a
+// longer run copies them from a table of lines. Both write the same lines.
+TEST(DrawRun, LongAndShortRunsWriteTheSameLines) {
+  const std::string round = "28387\n7634\n5407\n-12241\n-13186\n";
+  const std::string shortRun =
+      runWith({"-s1", "-n5", "-l-32768", "-h32767"}).out;
+  EXPECT_EQ(shortRun.substr(0, round.size() + 2), "\n" + round + "\n");
+  // 14000 rounds of 5: more numbers than the 65536 of the range.
+  const std::string longRun =
+      runWith({"-s1", "-r14000", "-n5", "-l-32768", "-h32767"}).out;
+  const std::string longStart = "\nDrawing round number 1\n" + round + "\n";
+  EXPECT_EQ(longRun.substr(0, longStart.size()), longStart);
+}
+
 TEST(DrawRun, MostNegativeCountsBecome32768) {
   const RunResult rounds = runWith({"-s1", "-r-32768", "-n0"});
   EXPECT_EQ(rounds.err,
@@ -167,6 +212,35 @@ TEST(DrawRun, AFailedWriteIsReportedOnceAndEndsTheRun) {
   EXPECT_EQ(err.text, "numora: write error: No space left on device\n");
   EXPECT_TRUE(keyboard.outputAtWait.empty());  // no pause once output failed
   EXPECT_EQ(out.calls, 1);
+}
+
+TEST(DrawRun, StandardOutputIsClosedOnceAfterAllOfItAndAFailedCloseReported) {
+  struct CloseCase {
+    std::vector<const char*> args;
+    int closeError;
+    int status;
+    const char* err;
+  };
+  const CloseCase cases[] = {
+      {{"-s1"}, 0, 0, ""},
+      {{"-s1"}, EIO, 1, "numora: write error: Input/output error\n"},
+      {{"/h"}, ENOSPC, 1, "numora: write error: No space left on device\n"},
+  };
+  for (const CloseCase& c : cases) {
+    std::vector<const char*> args = c.args;
+    args.insert(args.begin(), "numora");
+    FailingCloseSink out(c.closeError);
+    StringSink err;
+    RecordingKeyboard keyboard(out);
+    EXPECT_EQ(runDraw(static_cast<int>(args.size()), args.data(),
+                      {out, err, keyboard}),
+              c.status)
+        << args[1] << " " << c.closeError;
+    EXPECT_EQ(err.text, c.err);
+    EXPECT_EQ(out.closes, 1);
+    EXPECT_EQ(out.writesAfterClose, 0);
+    EXPECT_TRUE(out.text.ends_with(NUMORA_EXPECTED_NOTICE)) << out.text;
+  }
 }
 
 TEST(DrawRun, AReaderThatWentAwayEndsTheRunQuietly) {

@@ -9,15 +9,24 @@ void OutputBuffer::write(std::string_view text) {
   while (!text.empty()) {
     if (used_ == kCapacity) flush();
     const size_t n = std::min(text.size(), kCapacity - used_);
-    std::memcpy(buffer_ + used_, text.data(), n);
+    std::memcpy(buffer_.get() + used_, text.data(), n);
     used_ += n;
     text.remove_prefix(n);
   }
 }
 
 void OutputBuffer::flush() {
-  if (used_ != 0 && error_ == 0) error_ = sink_.write(buffer_, used_);
+  if (used_ != 0 && error_ == 0) error_ = sink_.write(buffer_.get(), used_);
   used_ = 0;
+}
+
+void OutputBuffer::close() {
+  if (closed_) return;
+  closed_ = true;
+  flush();
+  // Closed even after a failed write; the first error is the one to report.
+  const int closeError = sink_.close();
+  if (error_ == 0) error_ = closeError;
 }
 
 }  // namespace numora

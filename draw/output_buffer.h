@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "draw/byte_sink.h"
@@ -20,7 +21,10 @@ class OutputBuffer {
   // Room for the longest line of one number, "-2147483648\n".
   static constexpr size_t kNumberLineMax = 12;
 
-  explicit OutputBuffer(ByteSink& sink) : sink_(sink) {}
+  // Allocates the buffer; throws std::bad_alloc when there is no room.
+  explicit OutputBuffer(ByteSink& sink)
+      : sink_(sink),
+        buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 
@@ -45,9 +49,12 @@ class OutputBuffer {
     flush();
   }
   void flush();
+  // Flushes, then closes the sink, once however often it is called;
+  // nothing may be written afterwards.
+  void close();
 
   // 0 while all output has reached the sink, else the errno value of the
-  // first write that failed.
+  // first write (or the close) that failed.
   int error() const { return error_; }
 
   // Writes number and '\n' at out; returns the count of characters written.
@@ -62,8 +69,10 @@ class OutputBuffer {
 
   ByteSink& sink_;
   int error_ = 0;
+  bool closed_ = false;
   size_t used_ = 0;
-  char buffer_[kCapacity];
+  // On the heap: the run must also work with a stack of a few KiB.
+  std::unique_ptr<char[]> buffer_;
 };
 
 template <typename WriteLine>
@@ -77,9 +86,10 @@ void OutputBuffer::writeLines(size_t count, WriteLine writeLine) {
     const size_t batch = count < room ? count : room;
     // A local pointer: were the position kept in used_, every character
     // stored could alias it and force a reload.
-    char* out = buffer_ + used_;
+    char* const start = buffer_.get();
+    char* out = start + used_;
     for (size_t i = 0; i < batch; ++i) out = writeLine(out);
-    used_ = static_cast<size_t>(out - buffer_);
+    used_ = static_cast<size_t>(out - start);
     count -= batch;
   }
 }

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
 # The whole program under hostile surroundings: standard output closed, on a
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
-# of a long run; an enormous argument list. Each must end promptly with the
+# of a long run; a small stack; an enormous argument list. Each must end promptly with the
 # right status and at most one line on standard error.
-# Usage: process_faults_test.sh PROGRAM
+# Usage: process_faults_test.sh PROGRAM FAULT_EXEC [asan]
+# (FAULT_EXEC is tests/fault_exec.cc built; "asan" when the program was
+# built with AddressSanitizer.)
 set -uo pipefail
 program=$1
+fault_exec=$2
+build_kind=${3:-plain}
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
-hang_limit=120
+hang_limit=30
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -32,6 +36,14 @@ expect() {
 }
 
 run() { timeout --signal=KILL "$hang_limit" "$program" "$@"; }
+# run_with FAULT ARGS...: the program under one of fault_exec's faults.
+run_with() {
+  local fault=$1
+  shift
+  timeout --signal=KILL "$hang_limit" "$fault_exec" "$fault" "$program" "$@"
+}
+# fault_exec's status when this machine cannot put the fault in place.
+fault_unsupported=77
 
 # Standard output closed before the start: nothing can be written, and the
 # program says so once.
@@ -45,6 +57,44 @@ for rounds in 1 30000; do
   expect "/dev/full, $rounds rounds" 1 $? "$work/err" \
     "numora: write error: No space left on device"
 done
+
+# A file system that reports a lost write only at close: the program closes
+# standard output itself and says so, after writing everything.
+run_with close-fails -s1 > "$work/out" 2> "$work/err"
+status=$?
+if ((status == fault_unsupported)); then
+  echo "SKIP close fails: $(cat "$work/err")"
+else
+  expect "close fails" 1 "$status" "$work/err" \
+    "numora: write error: Input/output error"
+  [[ $(tail -n 1 "$work/out") == Copyright* ]] ||
+    fail "close fails: output cut short"
+fi
+
+# Standard output on a pipe that another program left in non-blocking mode,
+# with a reader that waits before it reads: all 1.6 MB of the run arrive,
+# and while the pipe is full the program sleeps in poll instead of retrying
+# at once. A retry loop would burn the reader's whole wait in CPU time; the
+# bound is a quarter of it, far above the few milliseconds of a real run.
+reader_wait=2
+run -s1 -r20000 -n20 > "$work/want"
+TIMEFORMAT='%U %S'
+{ time run_with nonblocking-stdout -s1 -r20000 -n20 2> "$work/err"; } \
+  2> "$work/cpu" | { sleep "$reader_wait"; cat; } > "$work/out"
+status=${PIPESTATUS[0]}
+if ((status == fault_unsupported)); then
+  echo "SKIP non-blocking output: $(cat "$work/err")"
+else
+  expect "non-blocking output" 0 "$status" "$work/err" ""
+  cmp -s "$work/want" "$work/out" ||
+    fail "non-blocking output: $(wc -c < "$work/out") bytes arrived," \
+      "$(wc -c < "$work/want") expected"
+  read -r user system < "$work/cpu"
+  awk -v user="$user" -v sys="$system" -v wait="$reader_wait" \
+    'BEGIN { exit !(user + sys < wait / 4) }' ||
+    fail "non-blocking output: ${user} s user and ${system} s system CPU" \
+      "while the reader waited ${reader_wait} s"
+fi
 
 # A reader that stops early. With SIGPIPE in its default state the program
 # dies of it, as filters do; with SIGPIPE ignored it sees EPIPE and stops
@@ -74,6 +124,67 @@ kill -KILL "$pid" 2> /dev/null
 wait "$pid"
 status=$?
 expect "SIGTERM during a long run" $((128 + 15)) $status "$work/err" ""
+
+# A stack of 16 KiB, as other small tools need: the output buffer and the
+# tables of a round live on the heap. The draws are those of a normal stack.
+if [[ $build_kind == asan ]]; then
+  echo "SKIP 16 KiB stack: AddressSanitizer pads every stack frame"
+else
+  for args in "-s12345 -r3 -n6 -h49 /u /s" \
+      "-s1 -r2 -n32767 -l-32768 -h32767 /u /s"; do
+    # shellcheck disable=SC2086 # the arguments are meant to be split
+    want=$(run $args 2> /dev/null)
+    # shellcheck disable=SC2086
+    got=$(ulimit -s 16 && run $args 2> "$work/err")
+    expect "16 KiB stack, $args" 0 $? "$work/err" ""
+    [[ $got == "$want" ]] || fail "16 KiB stack, $args: other draws"
+  done
+fi
+
+# A limited address space (ulimit -v). AddressSanitizer reserves terabytes
+# of it at start, so there these cases cannot run.
+if [[ $build_kind == asan ]]; then
+  echo "SKIP address-space limits: AddressSanitizer reserves the address space"
+else
+  # under_limit KIB ARGS...: the program with its address space limited,
+  # and nothing else under the limit once it starts.
+  under_limit() {
+    # shellcheck disable=SC2016 # expanded by the inner shell
+    timeout --signal=KILL "$hang_limit" \
+      bash -c 'ulimit -v "$1" && exec "${@:2}"' - "$1" "$program" "${@:2}"
+  }
+  # The smallest limit, to 16 KiB, at which the program starts and draws
+  # nothing: what the shared libraries and the runtime take on this machine.
+  low=0
+  high=$((1024 * 1024))
+  if ! under_limit $high -s1 -r0 > /dev/null 2>&1; then
+    fail "address-space limits: -r0 does not run within $high KiB"
+  fi
+  while ((high - low > 16)); do
+    middle=$(((low + high) / 2))
+    if under_limit $middle -s1 -r0 > /dev/null 2>&1; then
+      high=$middle
+    else
+      low=$middle
+    fi
+  done
+  # A little above that floor: a small draw from the whole 16-bit range
+  # needs next to nothing more, while a run of three sorted rounds of 32767
+  # numbers needs over 700 KiB (its rounds, their tally and the table of
+  # number lines) and must end with one line, keeping what came before (the
+  # notice that /c wrote at once).
+  limit=$((high + 128))
+  output=$(under_limit $limit -s1 -n3 -l-32768 -h32767 2> "$work/err")
+  expect "small draw, $limit KiB" 0 $? "$work/err" ""
+  [[ $output == $'\n28387\n7634\n5407\n\n'Numora* ]] ||
+    fail "small draw, $limit KiB: output was '${output:0:80}'"
+  under_limit $limit /c -s1 -r3 -n32767 -l-32768 -h32767 /s \
+    > "$work/out" 2> "$work/err"
+  expect "out of memory, $limit KiB" 1 $? "$work/err" "numora: out of memory"
+  run /c -r0 | head -n 3 > "$work/notice"
+  cmp -s "$work/out" "$work/notice" ||
+    fail "out of memory: standard output was '$(head -c 80 "$work/out")'"
+fi
 
 # 100,000 arguments, all of them valid: read in one pass, the last seed
 # wins and the switch holds.

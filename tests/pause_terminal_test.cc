@@ -935,7 +935,9 @@ TEST_P(JobStartedInBackground, PauseWaitsAfterFg) {
       << "took the terminal from the background";
 
   job.foreground();
-  if (!start.outputToFile) ASSERT_TRUE(job.readUntil(kFirstRound));
+  if (!start.outputToFile) {
+    ASSERT_TRUE(job.readUntil(kFirstRound));
+  }
   ASSERT_TRUE(job.keyModeOn());
   EXPECT_TRUE(job.staysQuiet(kQuietMs));
   EXPECT_EQ(written(), kFirstRound) << "did not wait";

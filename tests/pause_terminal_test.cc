@@ -924,8 +924,9 @@ TEST_P(JobStartedInBackground, PauseWaitsAfterFg) {
       program.path, {"-s1", "-r2", "/p"},
       {.background = true,
        .outputPath = start.outputToFile ? path.c_str() : nullptr}));
+  const bool toFile = start.outputToFile;
   const auto written = [&] {
-    return start.outputToFile ? fileContents(path) : job.output();
+    return toFile ? fileContents(path) : job.output();
   };
   int status;
   ASSERT_TRUE(job.nextStatus(&status));

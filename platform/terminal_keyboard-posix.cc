@@ -18,6 +18,11 @@ namespace {
 constexpr int kSequenceGapMs = 50;
 // An escape sequence longer than this is not a key any terminal sends.
 constexpr int kMaxSequenceBytes = 32;
+// How often a wait in the background looks whether it has the terminal
+// again. No signal need say so: bash's fg continues only a stopped job, not
+// one running in the background. Seldom enough to cost nothing, often
+// enough that the key pressed after fg finds the pause waiting for it.
+constexpr struct timespec kForegroundCheck = {0, 100'000'000};  // 0.1 s
 
 // What the signal handlers share with the wait. The wait writes savedMode
 // only while keyModeOn is false, and the handlers read it only while it is
@@ -314,8 +319,10 @@ void TerminalKeyboard::waitForKey() {
     // In the background only a hang-up can end the wait, reported whatever
     // the events asked for; the keys the user types are the shell's.
     struct pollfd p = {fd, static_cast<short>(foreground ? POLLIN : 0), 0};
-    const int ready = ppoll(&p, 1, nullptr, &signals.waitMask());
-    if (ready < 0 && errno == EINTR) continue;  // stopped, continued
+    const int ready = ppoll(&p, 1, foreground ? nullptr : &kForegroundCheck,
+                            &signals.waitMask());
+    // Stopped, continued, or time to look again.
+    if ((ready < 0 && errno == EINTR) || ready == 0) continue;
     if (ready > 0 && (p.revents & POLLIN) != 0) readKey(fd);
     return;
   }

@@ -188,7 +188,8 @@ struct JobOptions {
 // terminal's session, so the group is not orphaned and Ctrl+Z really stops
 // it, and it reports each change of the program's state through a pipe.
 // Like an interactive shell, it takes the terminal back when the job stops,
-// and gives it again on fg.
+// and gives it again on fg; like bash, it continues the job on fg and bg
+// only when the job is stopped.
 class TerminalJob {
  public:
   TerminalJob() = default;
@@ -395,14 +396,14 @@ class TerminalJob {
     sigset_t sleeping;
     sigprocmask(SIG_BLOCK, &childSignal, &sleeping);
     sigdelset(&sleeping, SIGCHLD);
+    bool stopped = false;
     for (;;) {
       int status;
       const pid_t changed = waitpid(program, &status, WNOHANG | WUNTRACED);
       if (changed < 0) _exit(127);
       if (changed > 0) {
-        if (WIFSTOPPED(status) && !options.orphaned) {
-          tcsetpgrp(STDIN_FILENO, getpgrp());
-        }
+        stopped = WIFSTOPPED(status);
+        if (stopped && !options.orphaned) tcsetpgrp(STDIN_FILENO, getpgrp());
         if (write(statusFd, &status, sizeof status) != sizeof status) {
           _exit(127);
         }
@@ -411,18 +412,19 @@ class TerminalJob {
       }
       struct pollfd p = {commandFd, POLLIN, 0};
       if (ppoll(&p, 1, nullptr, &sleeping) > 0) {
-        commandFd = obey(commandFd, program);
+        commandFd = obey(commandFd, program, &stopped);
       }
     }
   }
 
   // Carries out one command of the test; returns the descriptor to read the
   // next one from, -1 once the test has no more to say.
-  static int obey(int commandFd, pid_t program) {
+  static int obey(int commandFd, pid_t program, bool* stopped) {
     char command;
     if (read(commandFd, &command, 1) != 1) return -1;
     if (command == 'f') tcsetpgrp(STDIN_FILENO, program);
-    kill(-program, SIGCONT);
+    if (*stopped) kill(-program, SIGCONT);
+    *stopped = false;
     return commandFd;
   }
 

@@ -5,7 +5,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <iterator>
+#include <atomic>
 
 #include "platform/terminal_keyboard.h"
 
@@ -18,47 +18,97 @@ namespace {
 constexpr int kSequenceGapMs = 50;
 // An escape sequence longer than this is not a key any terminal sends.
 constexpr int kMaxSequenceBytes = 32;
+// How often a wait in the background looks whether it has the terminal
+// again. No signal need say so: bash's fg continues only a stopped job, not
+// one running in the background. Seldom enough to cost nothing, often
+// enough that the key pressed after fg finds the pause waiting for it.
+constexpr struct timespec kForegroundCheck = {0, 100'000'000};  // 0.1 s
 
-// What the signal handlers need while a wait is on. Written only while the
-// handlers are not installed, read only by them.
+// What the signal handlers share with the wait. The wait writes savedMode
+// only while keyModeOn is false, and the handlers read it only while it is
+// true.
 int waitFd = -1;
-struct termios savedMode;  // the terminal's settings before the wait
-struct termios keyMode;    // no echo, no line editing, signals on
+struct termios savedMode;            // the terminal's settings before the wait
+std::atomic<bool> keyModeOn{false};  // the wait may have the terminal
+static_assert(std::atomic<bool>::is_always_lock_free,
+              "a handler reads it, which only a lock-free atomic allows");
+sigset_t handledSignals;  // blocked in every handler, so none races another
+struct sigaction previousActions[NSIG];  // restored after the wait
 
-// The signals handled during a wait: SIGTSTP and SIGCONT for stopping and
-// going on, the others because they end the program.
-constexpr int kHandledSignals[] = {SIGTSTP, SIGCONT, SIGINT,
-                                   SIGTERM, SIGHUP,  SIGQUIT};
+// The signals that end the program unless caught, and may be caught: the
+// terminal goes back to its settings before the program ends by them.
+constexpr int kEndingSignals[] = {
+    SIGHUP,    SIGINT,  SIGQUIT,   SIGILL,  SIGTRAP, SIGABRT, SIGBUS,
+    SIGFPE,    SIGUSR1, SIGSEGV,   SIGUSR2, SIGPIPE, SIGALRM, SIGTERM,
+    SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF, SIGSYS,
+#ifdef SIGPOLL
+    SIGPOLL,
+#elif defined(SIGIO)
+    SIGIO,
+#endif
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+#ifdef SIGEMT
+    SIGEMT,
+#endif
+};
 
-// Every handler runs with all of these blocked, so that two handlers never
-// race over the terminal's settings.
-sigset_t handledSignals() {
-  sigset_t set;
-  sigemptyset(&set);
-  for (int s : kHandledSignals) sigaddset(&set, s);
-  return set;
+// Calls visit for every signal the wait handles: stopping, going on, and
+// all that end the program, real-time signals included.
+template <typename Visit>
+void forEachHandledSignal(Visit visit) {
+  visit(SIGTSTP);
+  visit(SIGCONT);
+  for (int sig : kEndingSignals) visit(sig);
+#ifdef SIGRTMIN
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) visit(sig);
+#endif
+}
+
+// Whether the terminal takes settings from this process without stopping
+// it: true in the foreground, and for a terminal that is not the
+// controlling one, where job control does not apply.
+bool inForeground(int fd) {
+  const pid_t owner = tcgetpgrp(fd);
+  return owner < 0 || owner == getpgrp();
+}
+
+// Gives the terminal its settings back if the wait had taken it. From the
+// background it leaves the terminal alone: the shell has it, with its own
+// settings, and a change would stop the program (SIGTTOU).
+void giveBackTerminal() {
+  if (keyModeOn && inForeground(waitFd)) {
+    while (tcsetattr(waitFd, TCSANOW, &savedMode) != 0 && errno == EINTR) {
+    }
+  }
+  keyModeOn = false;
 }
 
 // Plain sigaction, which unlike signal() may be called from a handler.
 void setHandler(int sig, void (*handler)(int)) {
   struct sigaction action = {};
   action.sa_handler = handler;
-  action.sa_mask = handledSignals();
+  action.sa_mask = handledSignals;
   sigaction(sig, &action, nullptr);
 }
 
 // A signal that ends the program: give the terminal back, then die of the
 // same signal so the parent sees the usual status.
 void onEndingSignal(int sig) {
-  tcsetattr(waitFd, TCSANOW, &savedMode);
+  giveBackTerminal();
   setHandler(sig, SIG_DFL);
   raise(sig);  // delivered as soon as the handler returns
 }
 
-// Ctrl+Z: give the terminal back and stop; on SIGCONT take it again.
+// Ctrl+Z: give the terminal back and stop. The wait takes the terminal again
+// once it is continued, and only in the foreground.
 void onStopSignal(int) {
   const int savedErrno = errno;
-  tcsetattr(waitFd, TCSANOW, &savedMode);
+  giveBackTerminal();
   setHandler(SIGTSTP, SIG_DFL);
   sigset_t stop;
   sigemptyset(&stop);
@@ -68,17 +118,12 @@ void onStopSignal(int) {
   // where no shell could, the system drops the signal and the wait goes on.
   raise(SIGTSTP);
   setHandler(SIGTSTP, onStopSignal);
-  tcsetattr(waitFd, TCSANOW, &keyMode);
   errno = savedErrno;
 }
 
-// Going on after a stop that could not be caught (SIGSTOP, or a read from
-// the background): the shell gave the terminal its own settings meanwhile.
-void onContinueSignal(int) {
-  const int savedErrno = errno;
-  tcsetattr(waitFd, TCSANOW, &keyMode);
-  errno = savedErrno;
-}
+// Going on after any stop: caught only so that the wait wakes up and looks
+// at the terminal again.
+void onContinueSignal(int) {}
 
 using Handler = void (*)(int);
 
@@ -88,45 +133,91 @@ Handler handlerFor(int sig) {
   return onEndingSignal;
 }
 
-// The terminal in key mode, with handlers that give it back should a
-// signal end or stop the program meanwhile. Handlers are installed only
-// for the signals the user has not chosen to ignore.
-class KeyMode {
+// The handlers of a wait, with SIGTSTP and SIGCONT held back except while
+// the wait sleeps (waitMask), so that a stop never comes between a look at
+// the terminal and the change it decides. Handlers are installed only for
+// the signals the user has not chosen to ignore. On leaving, the terminal
+// gets its settings back and the program its previous handling.
+class WaitSignals {
  public:
-  explicit KeyMode(int fd) {
+  explicit WaitSignals(int fd) {
     waitFd = fd;
-    for (size_t i = 0; i < std::size(kHandledSignals); ++i) {
-      const int sig = kHandledSignals[i];
-      sigaction(sig, nullptr, &previous_[i]);
-      if (previous_[i].sa_handler != SIG_IGN) setHandler(sig, handlerFor(sig));
-    }
-    // TCSANOW keeps a key typed ahead: it releases this pause at once.
-    on_ = tcsetattr(fd, TCSANOW, &keyMode) == 0;
+    keyModeOn = false;
+    sigemptyset(&handledSignals);
+    forEachHandledSignal([](int sig) { sigaddset(&handledSignals, sig); });
+    sigset_t stopAndGo;
+    sigemptyset(&stopAndGo);
+    sigaddset(&stopAndGo, SIGTSTP);
+    sigaddset(&stopAndGo, SIGCONT);
+    sigprocmask(SIG_BLOCK, &stopAndGo, &waitMask_);
+    forEachHandledSignal([](int sig) {
+      if (sig >= NSIG || sigaction(sig, nullptr, &previousActions[sig]) != 0) {
+        return;
+      }
+      if (previousActions[sig].sa_handler != SIG_IGN) {
+        setHandler(sig, handlerFor(sig));
+      }
+    });
   }
 
-  // Leaves with the handled signals held back: a Ctrl+Z or SIGCONT arriving
-  // now would otherwise put key mode back after the terminal was restored.
-  // A held signal is delivered once the previous handling is back in place.
-  ~KeyMode() {
-    const sigset_t handled = handledSignals();
-    sigset_t mask;
-    sigprocmask(SIG_BLOCK, &handled, &mask);
-    tcsetattr(waitFd, TCSANOW, &savedMode);
-    for (size_t i = 0; i < std::size(kHandledSignals); ++i) {
-      sigaction(kHandledSignals[i], &previous_[i], nullptr);
-    }
-    sigprocmask(SIG_SETMASK, &mask, nullptr);
+  // Leaves with every handled signal held back, so that no handler runs
+  // half-way through; a held signal is delivered once the previous handling
+  // is back in place.
+  ~WaitSignals() {
+    sigprocmask(SIG_BLOCK, &handledSignals, nullptr);
+    giveBackTerminal();
+    forEachHandledSignal([](int sig) {
+      if (sig < NSIG) sigaction(sig, &previousActions[sig], nullptr);
+    });
+    sigprocmask(SIG_SETMASK, &waitMask_, nullptr);
   }
 
-  KeyMode(const KeyMode&) = delete;
-  KeyMode& operator=(const KeyMode&) = delete;
+  WaitSignals(const WaitSignals&) = delete;
+  WaitSignals& operator=(const WaitSignals&) = delete;
 
-  bool on() const { return on_; }
+  // The signal mask while the wait sleeps: the program's own.
+  const sigset_t& waitMask() const { return waitMask_; }
 
  private:
-  struct sigaction previous_[std::size(kHandledSignals)];
-  bool on_ = false;
+  sigset_t waitMask_;
 };
+
+// Puts the terminal in key mode: no echo, no line editing, signal keys on.
+// After a Ctrl+Z it reads the settings afresh, since the user may have
+// changed them meanwhile. An interrupted call is made again. Returns false
+// when the terminal refuses, as it does after a hang-up.
+bool takeTerminal(int fd) {
+  if (!keyModeOn) {
+    int read;
+    while ((read = tcgetattr(fd, &savedMode)) != 0 && errno == EINTR) {
+    }
+    if (read != 0) return false;
+  }
+  struct termios keyMode = savedMode;
+  keyMode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+  keyMode.c_lflag |= ISIG;
+  keyMode.c_cc[VMIN] = 1;
+  keyMode.c_cc[VTIME] = 0;
+  keyModeOn = true;
+  // TCSANOW keeps a key typed ahead: it releases this pause at once.
+  int set;
+  while ((set = tcsetattr(fd, TCSANOW, &keyMode)) != 0 && errno == EINTR) {
+  }
+  return set == 0;
+}
+
+// A job in the background that needs the terminal stops, as the system
+// stops one that reads it or changes its settings, so that the shell tells
+// the user. Where the system would not stop it (SIGTTOU ignored or held
+// back, or no shell to continue it) this does nothing either.
+void stopForTerminal(const sigset_t& waitMask) {
+  struct sigaction action;
+  if (sigaction(SIGTTOU, nullptr, &action) != 0 ||
+      action.sa_handler != SIG_DFL || sigismember(&waitMask, SIGTTOU)) {
+    return;
+  }
+  kill(0, SIGTTOU);
+}
 
 // Reads one byte, waiting at most timeoutMs (-1: for ever). Returns false on
 // timeout, end of file or error; interruptions by signals are resumed.
@@ -210,14 +301,31 @@ int TerminalKeyboard::terminal() {
 
 void TerminalKeyboard::waitForKey() {
   const int fd = terminal();
-  if (fd < 0 || tcgetattr(fd, &savedMode) != 0) return;
-  keyMode = savedMode;
-  keyMode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-  keyMode.c_lflag |= ISIG;
-  keyMode.c_cc[VMIN] = 1;
-  keyMode.c_cc[VTIME] = 0;
-  const KeyMode mode(fd);
-  if (mode.on()) readKey(fd);
+  if (fd < 0) return;
+  const WaitSignals signals(fd);
+  // Only the first look may stop the job: one that was continued in the
+  // background (bg) waits there, without the terminal, until fg.
+  bool firstLook = true;
+  for (;;) {
+    const bool foreground = inForeground(fd);
+    if (foreground) {
+      if (!takeTerminal(fd)) return;
+    } else if (firstLook) {
+      firstLook = false;
+      stopForTerminal(signals.waitMask());
+      continue;
+    }
+    firstLook = false;
+    // In the background only a hang-up can end the wait, reported whatever
+    // the events asked for; the keys the user types are the shell's.
+    struct pollfd p = {fd, static_cast<short>(foreground ? POLLIN : 0), 0};
+    const int ready = ppoll(&p, 1, foreground ? nullptr : &kForegroundCheck,
+                            &signals.waitMask());
+    // Stopped, continued, or time to look again.
+    if ((ready < 0 && errno == EINTR) || ready == 0) continue;
+    if (ready > 0 && (p.revents & POLLIN) != 0) readKey(fd);
+    return;
+  }
 }
 
 }  // namespace numora

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -173,6 +174,12 @@ struct JobOptions {
   // Left in the session leader's process group, where no shell could
   // continue it.
   bool orphaned = false;
+  // Started with "&": the shell keeps the terminal.
+  bool background = false;
+  // Standard output to this file instead of the terminal.
+  const char* outputPath = nullptr;
+  // A signal set to be ignored before the program starts, as nohup does.
+  int ignoredSignal = 0;
 };
 
 // The program started as a shell with job control starts it: on a new
@@ -180,6 +187,9 @@ struct JobOptions {
 // foreground group. Its parent stands in for the shell: it stays in the
 // terminal's session, so the group is not orphaned and Ctrl+Z really stops
 // it, and it reports each change of the program's state through a pipe.
+// Like an interactive shell, it takes the terminal back when the job stops,
+// and gives it again on fg; like bash, it continues the job on fg and bg
+// only when the job is stopped.
 class TerminalJob {
  public:
   TerminalJob() = default;
@@ -192,7 +202,7 @@ class TerminalJob {
       if (shell_ > 0) kill(shell_, SIGKILL);
     }
     if (shell_ > 0) waitpid(shell_, nullptr, 0);
-    for (int fd : {master_, statusFd_, goFd_}) {
+    for (int fd : {master_, statusFd_, goFd_, commandFd_}) {
       if (fd >= 0) close(fd);
     }
   }
@@ -203,7 +213,9 @@ class TerminalJob {
     const std::vector<char*> argv = argumentVector(args);
     int status[2];
     int go[2];
-    if (pipe2(status, O_CLOEXEC) != 0 || pipe2(go, O_CLOEXEC) != 0) {
+    int commands[2];
+    if (pipe2(status, O_CLOEXEC) != 0 || pipe2(go, O_CLOEXEC) != 0 ||
+        pipe2(commands, O_CLOEXEC) != 0) {
       return AssertionFailure() << "pipe: " << std::strerror(errno);
     }
     shell_ = forkpty(&master_, nullptr, nullptr, nullptr);
@@ -211,13 +223,16 @@ class TerminalJob {
     if (shell_ == 0) {
       close(status[0]);
       close(go[1]);
-      runShell(status[1], go[0], argv.data(), options);
+      close(commands[1]);
+      runShell(status[1], go[0], commands[0], argv.data(), options);
     }
     fcntl(master_, F_SETFD, FD_CLOEXEC);
     close(status[1]);
     close(go[0]);
+    close(commands[0]);
     statusFd_ = status[0];
     goFd_ = go[1];
+    commandFd_ = commands[1];
     if (!readExactly(statusFd_, &program_, sizeof program_)) {
       program_ = -1;
       return AssertionFailure() << "the job was not set up";
@@ -252,6 +267,18 @@ class TerminalJob {
   }
 
   void restoreSettings() { tcsetattr(master_, TCSANOW, &initial_); }
+
+  // The shell's fg: the job gets the terminal and is continued.
+  void foreground() { command('f'); }
+  // The shell's bg: the job is continued and the shell keeps the terminal.
+  void background() { command('b'); }
+
+  // The shell's kill %1: the signal, then SIGCONT in case the job is
+  // stopped, both to the job's process group.
+  void killJob(int sig) {
+    ASSERT_EQ(kill(-program_, sig), 0);
+    ASSERT_EQ(kill(-program_, SIGCONT), 0);
+  }
 
   void hangUp() {
     close(master_);
@@ -313,6 +340,16 @@ class TerminalJob {
     return AssertionSuccess();
   }
 
+  // The program neither stops nor ends for ms milliseconds.
+  AssertionResult keepsRunning(int ms) {
+    if (!readable(statusFd_, Clock::now() + std::chrono::milliseconds(ms))) {
+      return AssertionSuccess();
+    }
+    int status = 0;
+    readExactly(statusFd_, &status, sizeof status);
+    return AssertionFailure() << "the job was " << describeStatus(status);
+  }
+
   // The program's CPU time so far, user and system, in clock ticks.
   long cpuTicks() const {
     std::ifstream file("/proc/" + std::to_string(program_) + "/stat");
@@ -332,31 +369,63 @@ class TerminalJob {
  private:
   // The shell's part, in the child of forkpty: session leader, with the
   // terminal as its controlling terminal and standard streams.
-  [[noreturn]] static void runShell(int statusFd, int goFd, char* const argv[],
-                                    JobOptions options) {
+  [[noreturn]] static void runShell(int statusFd, int goFd, int commandFd,
+                                    char* const argv[], JobOptions options) {
     const pid_t program = fork();
     if (program < 0) _exit(127);
     if (program == 0) runProgram(goFd, argv, options);
     // It must outlive a hang-up to report how the program took it.
     signal(SIGHUP, SIG_IGN);
+    // It hands the terminal over while in the background, as shells do.
+    signal(SIGTTOU, SIG_IGN);
     if (!options.orphaned) {
       setpgid(program, program);
-      tcsetpgrp(STDIN_FILENO, program);
+      if (!options.background) tcsetpgrp(STDIN_FILENO, program);
     }
     if (write(statusFd, &program, sizeof program) != sizeof program) {
       _exit(127);
     }
+    // SIGCHLD is held back except while the shell sleeps, so that a change
+    // of the program's state between two looks always ends the sleep.
+    struct sigaction wake = {};
+    wake.sa_handler = [](int) {};
+    sigaction(SIGCHLD, &wake, nullptr);
+    sigset_t childSignal;
+    sigemptyset(&childSignal);
+    sigaddset(&childSignal, SIGCHLD);
+    sigset_t sleeping;
+    sigprocmask(SIG_BLOCK, &childSignal, &sleeping);
+    sigdelset(&sleeping, SIGCHLD);
+    bool stopped = false;
     for (;;) {
       int status;
-      if (waitpid(program, &status, WUNTRACED) < 0) {
-        if (errno == EINTR) continue;
-        _exit(127);
+      const pid_t changed = waitpid(program, &status, WNOHANG | WUNTRACED);
+      if (changed < 0) _exit(127);
+      if (changed > 0) {
+        stopped = WIFSTOPPED(status);
+        if (stopped && !options.orphaned) tcsetpgrp(STDIN_FILENO, getpgrp());
+        if (write(statusFd, &status, sizeof status) != sizeof status) {
+          _exit(127);
+        }
+        if (!WIFSTOPPED(status)) _exit(0);
+        continue;
       }
-      if (write(statusFd, &status, sizeof status) != sizeof status) {
-        _exit(127);
+      struct pollfd p = {commandFd, POLLIN, 0};
+      if (ppoll(&p, 1, nullptr, &sleeping) > 0) {
+        commandFd = obey(commandFd, program, &stopped);
       }
-      if (!WIFSTOPPED(status)) _exit(0);
     }
+  }
+
+  // Carries out one command of the test; returns the descriptor to read the
+  // next one from, -1 once the test has no more to say.
+  static int obey(int commandFd, pid_t program, bool* stopped) {
+    char command;
+    if (read(commandFd, &command, 1) != 1) return -1;
+    if (command == 'f') tcsetpgrp(STDIN_FILENO, program);
+    if (*stopped) kill(-program, SIGCONT);
+    *stopped = false;
+    return commandFd;
   }
 
   [[noreturn]] static void runProgram(int goFd, char* const argv[],
@@ -369,6 +438,7 @@ class TerminalJob {
       signal(sig, SIG_DFL);
     }
     if (options.hangupIgnored) signal(SIGHUP, SIG_IGN);
+    if (options.ignoredSignal != 0) signal(options.ignoredSignal, SIG_IGN);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -378,6 +448,13 @@ class TerminalJob {
       const int null = open("/dev/null", O_RDONLY);
       dup2(null, STDIN_FILENO);
       close(null);
+    }
+    if (options.outputPath != nullptr) {
+      const int file =
+          open(options.outputPath, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (file < 0) _exit(127);
+      dup2(file, STDOUT_FILENO);
+      close(file);
     }
     char go;
     if (read(goFd, &go, 1) != 1) _exit(127);
@@ -399,6 +476,8 @@ class TerminalJob {
     return true;
   }
 
+  void command(char c) { ASSERT_EQ(write(commandFd_, &c, 1), 1); }
+
   // Adds what the terminal shows next to the output; false at the deadline
   // or once the terminal is gone (EIO when nothing holds it open any more).
   bool readSome(Clock::time_point deadline) {
@@ -416,8 +495,9 @@ class TerminalJob {
   pid_t shell_ = -1;
   pid_t program_ = -1;
   int master_ = -1;
-  int statusFd_ = -1;  // wait statuses of the program, from the shell
-  int goFd_ = -1;      // the program starts once a byte arrives here
+  int statusFd_ = -1;   // wait statuses of the program, from the shell
+  int goFd_ = -1;       // the program starts once a byte arrives here
+  int commandFd_ = -1;  // fg and bg, to the shell
   bool ended_ = false;
   termios initial_ = {};
   std::string output_;  // as the terminal sent it, CR LF line ends
@@ -565,18 +645,49 @@ TEST_P(TerminalPauseEnding, RestoresTheTerminal) {
   EXPECT_EQ(job.output(), kFirstRound);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, TerminalPauseEnding,
-    ::testing::Combine(
-        ::testing::ValuesIn(kPrograms),
-        ::testing::Values(EndingCase{"CtrlC", "\x03", 0, SIGINT},
-                          EndingCase{"CtrlBackslash", "\x1c", 0, SIGQUIT},
-                          EndingCase{"Term", nullptr, SIGTERM, SIGTERM},
-                          EndingCase{"Hangup", nullptr, SIGHUP, SIGHUP})),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             std::get<1>(info.param).name;
-    });
+EndingCase killedBy(const char* name, int sig) {
+  return {name, nullptr, sig, sig};
+}
+
+// Every signal that a program may catch and that ends it by default.
+const EndingCase kEndings[] = {
+    {"CtrlC", "\x03", 0, SIGINT},
+    {"CtrlBackslash", "\x1c", 0, SIGQUIT},
+    killedBy("Term", SIGTERM),
+    killedBy("Hangup", SIGHUP),
+    killedBy("User1", SIGUSR1),
+    killedBy("User2", SIGUSR2),
+    killedBy("Alarm", SIGALRM),
+    killedBy("VirtualAlarm", SIGVTALRM),
+    killedBy("Profiling", SIGPROF),
+    killedBy("BrokenPipe", SIGPIPE),
+    killedBy("CpuLimit", SIGXCPU),
+    killedBy("FileSizeLimit", SIGXFSZ),
+    killedBy("Poll", SIGPOLL),
+    killedBy("BadSystemCall", SIGSYS),
+    killedBy("Trap", SIGTRAP),
+    killedBy("Abort", SIGABRT),
+    killedBy("Bus", SIGBUS),
+    killedBy("FloatingPoint", SIGFPE),
+    killedBy("IllegalInstruction", SIGILL),
+    killedBy("Segmentation", SIGSEGV),
+#ifdef SIGPWR
+    killedBy("Power", SIGPWR),
+#endif
+#ifdef SIGSTKFLT
+    killedBy("StackFault", SIGSTKFLT),
+#endif
+    killedBy("FirstRealTime", SIGRTMIN),
+    killedBy("LastRealTime", SIGRTMAX),
+};
+
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalPauseEnding,
+                         ::testing::Combine(::testing::ValuesIn(kPrograms),
+                                            ::testing::ValuesIn(kEndings)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  std::get<1>(info.param).name;
+                         });
 
 struct StopCase {
   const char* name;
@@ -589,8 +700,8 @@ void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 class TerminalPauseStop
     : public ::testing::TestWithParam<std::tuple<Program, StopCase>> {};
 
-// A stopped pause leaves the shell a sane terminal; once continued, it takes
-// the terminal again and still waits for its key.
+// A stopped pause leaves the shell a sane terminal; brought back with fg, it
+// takes the terminal again and still waits for its key.
 TEST_P(TerminalPauseStop, ContinuingResumesTheWait) {
   const auto& [program, stop] = GetParam();
   const std::string expected = unpausedOutput(program.path, {"-s1", "-r2"});
@@ -608,7 +719,7 @@ TEST_P(TerminalPauseStop, ContinuingResumesTheWait) {
   // settings it had before the job started.
   job.restoreSettings();
 
-  ASSERT_EQ(kill(job.pid(), SIGCONT), 0);
+  job.foreground();
   ASSERT_TRUE(job.keyModeOn());
   EXPECT_TRUE(job.staysQuiet(kQuietMs));
   ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
@@ -654,6 +765,203 @@ TEST(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
   ASSERT_TRUE(job.nextStatus(&status));
   EXPECT_TRUE(WIFEXITED(status)) << describeStatus(status);
 }
+
+// A signal the user chose to ignore stays ignored during the pause.
+TEST(TerminalPauseIgnoredSignal, KeepsWaiting) {
+  const std::string expected =
+      unpausedOutput(NUMORA_DYNAMIC_PATH, {"-s1", "-r2"});
+  TerminalJob job;
+  ASSERT_TRUE(job.start(NUMORA_DYNAMIC_PATH, {"-s1", "-r2", "/p"},
+                        {.ignoredSignal = SIGUSR1}));
+  ASSERT_TRUE(job.readUntil(kFirstRound));
+  ASSERT_TRUE(job.keyModeOn());
+  ASSERT_EQ(kill(job.pid(), SIGUSR1), 0);
+  EXPECT_TRUE(job.staysQuiet(kQuietMs));
+  ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
+}
+
+struct KillCase {
+  const char* name;
+  const char* key;  // typed on the terminal to stop the job, or
+  int stopsWith;    // sent by kill when no key is typed
+  int killWith;     // what kill %1 sends
+};
+
+void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
+
+class JobStoppedAtPause
+    : public ::testing::TestWithParam<std::tuple<Program, KillCase>> {};
+
+// kill %1 ends a job stopped in its pause, and the shell keeps a sane
+// terminal.
+TEST_P(JobStoppedAtPause, EndsOnKill) {
+  const auto& [program, c] = GetParam();
+  TerminalJob job;
+  ASSERT_NO_FATAL_FAILURE(interruptFirstPause(
+      job, program.path, {"-s1", "-r3", "/p"}, c.key, c.stopsWith));
+  int status;
+  ASSERT_TRUE(job.nextStatus(&status));
+  ASSERT_TRUE(WIFSTOPPED(status)) << describeStatus(status);
+  job.restoreSettings();
+
+  ASSERT_NO_FATAL_FAILURE(job.killJob(c.killWith));
+  ASSERT_TRUE(job.nextStatus(&status));
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.killWith)
+      << describeStatus(status);
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
+  EXPECT_EQ(job.output(), kFirstRound);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kills, JobStoppedAtPause,
+    ::testing::Combine(
+        ::testing::ValuesIn(kPrograms),
+        ::testing::Values(
+            KillCase{"CtrlZThenTerm", "\x1a", SIGTSTP, SIGTERM},
+            KillCase{"CtrlZThenHangup", "\x1a", SIGTSTP, SIGHUP},
+            KillCase{"CtrlZThenInterrupt", "\x1a", SIGTSTP, SIGINT},
+            KillCase{"StopThenTerm", nullptr, SIGSTOP, SIGTERM})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             std::get<1>(info.param).name;
+    });
+
+class JobInBackground : public ::testing::TestWithParam<Program> {};
+
+// Ctrl+Z in the pause, then bg: the job goes on in the background without
+// the terminal, and neither stops again nor goes past its pause; fg gives
+// it the terminal and the pause its key.
+TEST_P(JobInBackground, WaitsForFgAfterCtrlZInThePause) {
+  const std::string expected = unpausedOutput(GetParam().path, {"-s1", "-r2"});
+  TerminalJob job;
+  ASSERT_NO_FATAL_FAILURE(interruptFirstPause(
+      job, GetParam().path, {"-s1", "-r2", "/p"}, "\x1a", SIGTSTP));
+  int status;
+  ASSERT_TRUE(job.nextStatus(&status));
+  ASSERT_TRUE(WIFSTOPPED(status)) << describeStatus(status);
+
+  job.background();
+  EXPECT_TRUE(job.keepsRunning(kQuietMs));
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()))
+      << "took the terminal from the background";
+  EXPECT_EQ(job.output(), kFirstRound);
+
+  job.foreground();
+  ASSERT_TRUE(job.keyModeOn());
+  EXPECT_TRUE(job.staysQuiet(kQuietMs));
+  ASSERT_NO_FATAL_FAILURE(finishWithKey(job, expected));
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
+}
+
+// Ctrl+Z in the middle of a round, then bg: the job stops once its pause
+// needs the terminal, and after fg the pause waits for its key.
+TEST_P(JobInBackground, PauseWaitsAfterCtrlZInARoundThenBgThenFg) {
+  // A round far larger than the terminal holds: the program is still
+  // writing it when Ctrl+Z arrives.
+  const std::string expected =
+      unpausedOutput(GetParam().path, {"-s1", "-r2", "-n32767"});
+  const size_t split = expected.find("Drawing round number 2");
+  const std::string secondRound = expected.substr(split);
+  // The last numbers of the first round and its blank line.
+  const std::string endOfFirstRound = expected.substr(split - 40, 40);
+  TerminalJob job;
+  ASSERT_TRUE(job.start(GetParam().path, {"-s1", "-r2", "-n32767", "/p"}));
+  ASSERT_TRUE(job.readUntil("Drawing round number 1"));
+  job.send("\x1a");
+  int status;
+  ASSERT_TRUE(job.nextStatus(&status));
+  ASSERT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTSTP)
+      << describeStatus(status);
+
+  job.background();
+  ASSERT_TRUE(job.readUntil(endOfFirstRound));
+  ASSERT_TRUE(job.nextStatus(&status));
+  ASSERT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTTOU)
+      << describeStatus(status);
+
+  job.foreground();
+  ASSERT_TRUE(job.keyModeOn());
+  EXPECT_TRUE(job.staysQuiet(kQuietMs));
+  job.send("k");
+  // The end of the notice: what the terminal shows last.
+  ASSERT_TRUE(job.readUntil(expected.substr(expected.size() - 40)));
+  ASSERT_TRUE(job.nextStatus(&status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << describeStatus(status);
+  // Ctrl+Z threw away what the terminal still held of the first round.
+  EXPECT_TRUE(job.output().ends_with(endOfFirstRound + secondRound));
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, JobInBackground,
+                         ::testing::ValuesIn(kPrograms), [](const auto& info) {
+                           return std::string(info.param.name);
+                         });
+
+struct StartCase {
+  const char* name;
+  bool outputToFile;  // numora ... > draws.txt &
+};
+
+void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
+
+class JobStartedInBackground
+    : public ::testing::TestWithParam<std::tuple<Program, StartCase>> {};
+
+std::string fileContents(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file),
+          std::istreambuf_iterator<char>()};
+}
+
+// numora /p &: the job stops when its pause needs the terminal, leaving the
+// terminal alone; after fg the pause waits for its key.
+TEST_P(JobStartedInBackground, PauseWaitsAfterFg) {
+  const auto& [program, start] = GetParam();
+  const std::string expected = unpausedOutput(program.path, {"-s1", "-r2"});
+  const std::string path = ::testing::TempDir() + "numora-draws-" +
+                           std::to_string(getpid()) + ".txt";
+  TerminalJob job;
+  ASSERT_TRUE(job.start(
+      program.path, {"-s1", "-r2", "/p"},
+      {.background = true,
+       .outputPath = start.outputToFile ? path.c_str() : nullptr}));
+  const bool toFile = start.outputToFile;
+  const auto written = [&] {
+    return toFile ? fileContents(path) : job.output();
+  };
+  int status;
+  ASSERT_TRUE(job.nextStatus(&status));
+  ASSERT_TRUE(WIFSTOPPED(status) && WSTOPSIG(status) == SIGTTOU)
+      << describeStatus(status);
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()))
+      << "took the terminal from the background";
+
+  job.foreground();
+  if (!start.outputToFile) {
+    ASSERT_TRUE(job.readUntil(kFirstRound));
+  }
+  ASSERT_TRUE(job.keyModeOn());
+  EXPECT_TRUE(job.staysQuiet(kQuietMs));
+  EXPECT_EQ(written(), kFirstRound) << "did not wait";
+  job.send("k");
+  ASSERT_TRUE(job.nextStatus(&status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << describeStatus(status);
+  EXPECT_EQ(written(), expected);
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
+  unlink(path.c_str());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, JobStartedInBackground,
+    ::testing::Combine(::testing::ValuesIn(kPrograms),
+                       ::testing::Values(StartCase{"ToTerminal", false},
+                                         StartCase{"ToFile", true})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             std::get<1>(info.param).name;
+    });
 
 class PauseWithoutTerminal : public ::testing::TestWithParam<Program> {};
 

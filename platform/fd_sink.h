@@ -5,8 +5,9 @@
 
 namespace numora {
 
-// Writes to an open file descriptor with write(2), retrying short writes and
-// interrupted calls.
+// Writes to an open file descriptor: write(2) on POSIX systems, retrying
+// short writes and interrupted calls; the C runtime's _write on Windows,
+// where the descriptor's text mode turns each LF into CR LF.
 class FdSink : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}

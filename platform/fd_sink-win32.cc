@@ -1,0 +1,45 @@
+#include <windows.h>
+
+#include <errno.h>
+#include <io.h>
+#include <stdlib.h>
+
+#include <climits>
+
+#include "platform/fd_sink.h"
+
+namespace numora {
+namespace {
+
+// The largest count one _write takes (its count is an unsigned int).
+constexpr size_t kMaxWrite = INT_MAX;
+
+// The errno value for a failed _write. A reader that went away shows up
+// as EPIPE only when Windows reports the pipe broken; a pipe whose reader
+// closed its end while this program was writing reports "no data", which
+// the runtime turns into EINVAL. Both are the same event as EPIPE on other
+// systems, and the run treats them alike.
+int writeError() {
+  const unsigned long systemError = _doserrno;  // set by the failed _write
+  if (systemError == ERROR_BROKEN_PIPE || systemError == ERROR_NO_DATA) {
+    return EPIPE;
+  }
+  return errno;
+}
+
+}  // namespace
+
+int FdSink::write(const char* data, size_t size) {
+  while (size > 0) {
+    const size_t chunk = size < kMaxWrite ? size : kMaxWrite;
+    // In text mode the runtime adds a CR before each LF and reports how
+    // many of data's bytes it took.
+    const int n = _write(fd_, data, static_cast<unsigned>(chunk));
+    if (n < 0) return writeError();
+    data += n;
+    size -= static_cast<size_t>(n);
+  }
+  return 0;
+}
+
+}  // namespace numora

@@ -15,16 +15,20 @@ namespace {
 constexpr size_t kMaxWrite = INT_MAX;
 
 // The errno value for a failed _write. A reader that went away shows up
-// as EPIPE only when Windows reports the pipe broken; a pipe whose reader
-// closed its end while this program was writing reports "no data", which
-// the runtime turns into EINVAL. Both are the same event as EPIPE on other
-// systems, and the run treats them alike.
+// as EPIPE only when Windows reports the pipe broken. A pipe whose reader
+// closed its end reports "no data" instead, and a pipe to a program of
+// another system (wine's pipes to POSIX programs) "not connected"; the
+// runtime turns both into EINVAL. All of them are the event that EPIPE is
+// on other systems, and the run treats them alike.
 int writeError() {
-  const unsigned long systemError = _doserrno;  // set by the failed _write
-  if (systemError == ERROR_BROKEN_PIPE || systemError == ERROR_NO_DATA) {
-    return EPIPE;
+  switch (_doserrno) {  // Windows' own code, set by the failed _write
+    case ERROR_BROKEN_PIPE:
+    case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
+      return EPIPE;
+    default:
+      return errno;
   }
-  return errno;
 }
 
 }  // namespace

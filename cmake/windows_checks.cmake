@@ -19,10 +19,25 @@ if(CMAKE_CROSSCOMPILING_EMULATOR)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_head_test.sh
             ${CMAKE_CROSSCOMPILING_EMULATOR}
             $<TARGET_FILE:numora> $<TARGET_FILE:numora-static>)
+  # The pause on wine's console, typed at through a terminal from tmux.
+  find_program(NUMORA_TMUX tmux)
+  if(NOT NUMORA_TMUX)
+    message(FATAL_ERROR "The pause test of the Windows build needs tmux")
+  endif()
+  add_test(NAME windows_pause
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_pause_test.sh
+            ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:numora> $<TARGET_FILE:numora-static>)
   # The zip as a user gets it: its files, and both programs run from the
   # unpacked folder with nothing else to find the DLLs.
   add_test(NAME windows_package
     COMMAND ${PROJECT_SOURCE_DIR}/tests/windows_package_test.sh
             ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             ${CMAKE_CROSSCOMPILING_EMULATOR})
+endif()
+
+set_tests_properties(windows_imports PROPERTIES TIMEOUT 60)
+if(CMAKE_CROSSCOMPILING_EMULATOR)
+  set_tests_properties(windows_head windows_pause windows_package
+                       PROPERTIES TIMEOUT 300)
 endif()

@@ -1,4 +1,5 @@
 // Both executables, started as a user starts them, on every platform.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,20 @@ TEST_P(EndToEnd, WritesExactStreamsAndStatus) {
     EXPECT_EQ(readAsText(r.err), c.err) << line;
     EXPECT_TRUE(r.exited(c.status)) << line << " status " << r.waitStatus;
   }
+}
+
+TEST_P(EndToEnd, RunsWithoutASeedStartedBackToBackDrawDifferently) {
+  // Ten numbers from the whole 16-bit range: two equal draws from two
+  // different seeds would be a 1 in 2^160 chance.
+  constexpr int kRuns = 20;
+  std::set<std::string> draws;
+  for (int i = 0; i < kRuns; ++i) {
+    const ProgramResult r =
+        runProgram(GetParam(), {"-n10", "-l-32768", "-h32767"});
+    ASSERT_TRUE(r.exited(0)) << r.waitStatus;
+    draws.insert(r.out);
+  }
+  EXPECT_EQ(draws.size(), static_cast<size_t>(kRuns));
 }
 
 }  // namespace

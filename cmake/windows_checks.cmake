@@ -39,5 +39,5 @@ endif()
 set_tests_properties(windows_imports PROPERTIES TIMEOUT 60)
 if(CMAKE_CROSSCOMPILING_EMULATOR)
   set_tests_properties(windows_head windows_pause windows_package
-                       PROPERTIES TIMEOUT 300)
+                       PROPERTIES TIMEOUT 300 ${numora_emulator_fixture})
 endif()

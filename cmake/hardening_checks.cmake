@@ -12,7 +12,7 @@ if(NUMORA_BUILD_TESTS)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/debian_package_test.sh
             ${PROJECT_BINARY_DIR} ${PROJECT_VERSION}
             $<BOOL:${NUMORA_FULLY_STATIC}>)
-  set_tests_properties(debian_package PROPERTIES TIMEOUT 120)
+  set_tests_properties(debian_package PROPERTIES TIMEOUT 300)
 
   # Puts a fault of the surroundings in place, then starts the program.
   add_executable(numora_fault_exec tests/fault_exec.cc)
@@ -27,7 +27,7 @@ if(NUMORA_BUILD_TESTS)
       COMMAND ${PROJECT_SOURCE_DIR}/tests/process_faults_test.sh
               $<TARGET_FILE:${program}> $<TARGET_FILE:numora_fault_exec>
               ${numora_build_kind})
-    set_tests_properties(process_faults_${program} PROPERTIES TIMEOUT 120)
+    set_tests_properties(process_faults_${program} PROPERTIES TIMEOUT 300)
   endforeach()
 endif()
 

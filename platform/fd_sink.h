@@ -5,9 +5,10 @@
 
 namespace numora {
 
-// Writes to an open file descriptor with write(2), retrying short writes and
-// interrupted calls. A descriptor in non-blocking mode is waited for with
-// poll(2) whenever it is full, so all output arrives there as well.
+// Writes to an open file descriptor: write(2) on POSIX systems, retrying
+// short writes and interrupted calls, and waiting with poll(2) whenever a
+// non-blocking descriptor is full; the C runtime's _write on Windows, where
+// the descriptor's text mode turns each LF into CR LF.
 class FdSink : public ByteSink {
  public:
   explicit FdSink(int fd) : fd_(fd) {}

@@ -2,6 +2,7 @@
 #define NUMORA_TESTS_RUN_PROGRAM_H_
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace numora {
@@ -9,20 +10,37 @@ namespace numora {
 struct ProgramResult {
   std::string out;
   std::string err;
-  int waitStatus = -1;  // as from waitpid
+  // How the program ended: as from waitpid on POSIX systems, the exit code
+  // on Windows.
+  int waitStatus = -1;
   bool timedOut = false;
 
   bool exited(int code) const;
 };
 
-// Runs path with args (argv[0] is path), stdin from /dev/null, and collects
-// both output streams. When stdoutFile is given, standard output goes to
-// that file instead of a pipe. A program still running after timeoutMs is
-// killed, so that no test can hang.
+// Runs path with args (argv[0] is path), stdin from the null device, and
+// collects both output streams byte for byte. When stdoutFile is given,
+// standard output goes to that file instead of a pipe. A program still
+// running after timeoutMs is killed, so that no test can hang. On Windows
+// the program starts with no console.
 ProgramResult runProgram(const std::string& path,
                          const std::vector<std::string>& args,
                          const char* stdoutFile = nullptr,
                          int timeoutMs = 20000);
+
+// Output as a program reading it in text mode gets it: each CR LF, which
+// is how every line ends on Windows, read as LF.
+inline std::string readAsText(std::string_view bytes) {
+  std::string text;
+  text.reserve(bytes.size());
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      continue;
+    }
+    text.push_back(bytes[i]);
+  }
+  return text;
+}
 
 // The two executables under test.
 inline const std::vector<std::string> kExecutables = {NUMORA_DYNAMIC_PATH,

@@ -6,8 +6,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 
-#include "platform/terminal_keyboard.h"
+#include "platform/console_keyboard.h"
 
 namespace numora {
 namespace {
@@ -273,6 +274,33 @@ void readKey(int fd) {
   }
 }
 
+// The user's terminal as a one-key keyboard. It reads standard input when
+// that is a terminal, else the controlling terminal, so that a pause works
+// with input redirected; with no terminal at all it never waits.
+//
+// While it waits the terminal neither echoes nor waits for Enter, but keeps
+// its signal keys. Its settings come back after the key, and also when a
+// signal ends or stops the program during the wait. The wait takes the
+// terminal only while the program is in the foreground; continued in the
+// background, it waits there, without the terminal, until fg.
+class TerminalKeyboard : public Keyboard {
+ public:
+  TerminalKeyboard() = default;
+  ~TerminalKeyboard() override;
+  TerminalKeyboard(const TerminalKeyboard&) = delete;
+  TerminalKeyboard& operator=(const TerminalKeyboard&) = delete;
+
+  void waitForKey() override;
+
+ private:
+  // The descriptor to read, found on first use; -1 when there is none.
+  int terminal();
+
+  static constexpr int kNotLookedFor = -2;
+  int fd_ = kNotLookedFor;
+  bool ownsFd_ = false;  // opened here, so closed here
+};
+
 }  // namespace
 
 TerminalKeyboard::~TerminalKeyboard() {
@@ -326,6 +354,10 @@ void TerminalKeyboard::waitForKey() {
     if (ready > 0 && (p.revents & POLLIN) != 0) readKey(fd);
     return;
   }
+}
+
+std::unique_ptr<Keyboard> consoleKeyboard() {
+  return std::make_unique<TerminalKeyboard>();
 }
 
 }  // namespace numora

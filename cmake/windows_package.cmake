@@ -1,0 +1,53 @@
+# Windows: `cpack` in the build tree makes numora-<version>-win64.zip, one
+# folder a user unpacks anywhere and runs from: both programs, the DLLs of
+# the shared C++ runtime that numora.exe loads (Windows looks beside the
+# program first), and the project's own texts. numora-static.exe needs
+# nothing but Windows.
+install(TARGETS numora numora-static RUNTIME DESTINATION .)
+
+# The runtime DLLs of the compiler that linked numora.exe (MinGW-w64): the
+# C++ library, the GCC support library and the POSIX threads that both of
+# them use.
+set(numora_runtime_dlls libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+if(NOT MINGW)
+  message(FATAL_ERROR "The Windows package knows the runtime DLLs of "
+          "MinGW-w64 only")
+endif()
+# The compiler's copies carry their debugging information (23 MB for the
+# C++ library); the package gets them without it, as it gets the programs.
+set(numora_shipped_dlls)
+foreach(dll IN LISTS numora_runtime_dlls)
+  execute_process(
+    COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  # The compiler echoes the bare name when it has no such file.
+  if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
+  endif()
+  file(REAL_PATH "${dll_path}" dll_path)
+  set(shipped ${PROJECT_BINARY_DIR}/runtime/${dll})
+  add_custom_command(
+    OUTPUT ${shipped}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/runtime
+    COMMAND ${CMAKE_STRIP} --strip-debug -o ${shipped} ${dll_path}
+    DEPENDS ${dll_path}
+    COMMENT "Stripping ${dll} for the package"
+    VERBATIM)
+  list(APPEND numora_shipped_dlls ${shipped})
+endforeach()
+add_custom_target(numora_runtime_dlls ALL DEPENDS ${numora_shipped_dlls})
+install(FILES ${numora_shipped_dlls} DESTINATION .)
+
+foreach(text README.md LICENSE CHANGELOG.md)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${text})
+    install(FILES ${PROJECT_SOURCE_DIR}/${text} DESTINATION .)
+  endif()
+endforeach()
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME numora)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_FILE_NAME numora-${PROJECT_VERSION}-win64)
+set(CPACK_STRIP_FILES ON)
+include(CPack)

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# The pause of the Windows programs on wine's console, driven through a
+# terminal that tmux provides: the test types keys at it and reads the
+# screen back.
+#
+# What wine's console can show here: a plain key and an arrow key (which
+# _getch hands over as two bytes, 224 and a scan code) each end one pause;
+# the key is not echoed; the waiting program uses no processor time; Ctrl+C
+# ends the program during the pause. Wine's console passes no function
+# keys on from a terminal (those that _getch starts with 0); Wine 8 turns
+# Ctrl+C into a console event whose handler exits with status 0, where
+# Windows would give STATUS_CONTROL_C_EXIT.
+# Usage: windows_pause_test.sh EMULATOR PROGRAM...
+set -uo pipefail
+emulator=$1
+shift
+
+# Every wait gives up after this many tenths of a second, so that a
+# program that never reacts fails the test instead of stalling it; wine
+# may take a few seconds to start on a busy machine.
+deadline_tenths=300
+# How long a pause must show nothing new to count as waiting, in seconds.
+quiet_seconds=1
+# CPU ticks (1/100 s) a waiting program may use in quiet_seconds; a
+# program polling the keyboard would use nearly all of its 100.
+idle_ticks=10
+
+socket=numora-pause-$$
+tmux_() { tmux -L "$socket" "$@"; }
+trap 'tmux_ kill-server 2> /dev/null' EXIT
+export TERM=${TERM:-xterm}
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  echo "--- screen:" >&2
+  screen >&2
+  failures=$((failures + 1))
+}
+
+screen() { tmux_ capture-pane -p -t numora; }
+# Waits until the screen shows a line matching the pattern.
+wait_for() {
+  local tenths
+  for ((tenths = 0; tenths < deadline_tenths; ++tenths)); do
+    screen | grep -q -- "$1" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The Windows program: the child of the shell in the pane.
+program_pid() {
+  pgrep -P "$(tmux_ display-message -p -t numora '#{pane_pid}')" | head -1
+}
+cpu_ticks() {
+  awk '{ print $14 + $15 }' "/proc/$1/stat" 2> /dev/null || echo 0
+}
+
+for program in "$@"; do
+  name=$(basename "$program")
+  tmux_ kill-session -t numora 2> /dev/null
+  tmux_ new-session -d -s numora -x 80 -y 40 \
+    "'$emulator' '$program' -s1 -r4 -n1 /p; echo \"EXIT=\$?\"; sleep 600"
+
+  wait_for '^32' || { fail "$name: first round never shown"; continue; }
+  pid=$(program_pid)
+  before=$(cpu_ticks "$pid")
+  sleep "$quiet_seconds"
+  used=$(( $(cpu_ticks "$pid") - before ))
+  screen | grep -q 'round number 2' && fail "$name: did not wait for a key"
+  (( used <= idle_ticks )) || fail "$name: used $used CPU ticks while waiting"
+
+  tmux_ send-keys -t numora Up
+  wait_for '^21' || fail "$name: the arrow key did not end the pause"
+  sleep "$quiet_seconds"
+  screen | grep -q 'round number 3' &&
+    fail "$name: the arrow key ended two pauses"
+
+  tmux_ send-keys -t numora x
+  wait_for '^20' || fail "$name: the key x did not end the pause"
+  screen | grep -q 'x' && fail "$name: the key was shown"
+
+  tmux_ send-keys -t numora C-c
+  wait_for '^EXIT=' || fail "$name: Ctrl+C did not end the program"
+  screen | grep -q -e 'round number 4' -e 'Copyright' &&
+    fail "$name: the program went on after Ctrl+C"
+  echo "$name: Ctrl+C in the pause ended it with $(screen | grep '^EXIT=')"
+
+  # A whole run: the last key leads to the notice and status 0.
+  tmux_ kill-session -t numora
+  tmux_ new-session -d -s numora -x 80 -y 40 \
+    "'$emulator' '$program' -s1 -r2 -n1 /p; echo \"EXIT=\$?\"; sleep 600"
+  wait_for '^32' || { fail "$name: first round never shown"; continue; }
+  tmux_ send-keys -t numora PageDown
+  wait_for '^EXIT=0' || fail "$name: the run did not end after its pause"
+  screen | grep -q Copyright || fail "$name: no notice at the end"
+done
+exit $((failures > 0))

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/built_program.h"
 #include "tests/expected_texts.h"
 #include "tests/run_program.h"
 
@@ -19,70 +20,19 @@ INSTANTIATE_TEST_SUITE_P(BothExecutables, EndToEnd,
                                                   : std::string("static");
                          });
 
-struct Case {
-  std::vector<std::string> args;
-  std::string out;
-  std::string err;
-  int status;
-};
+// The golden draws (tests/golden/draws.txt) hold the exact streams and
+// status of many command lines; golden_draws_test.cc runs them.
 
 const std::string kHelp = NUMORA_EXPECTED_HELP;
 const std::string kNotice = NUMORA_EXPECTED_NOTICE;
 const std::string kSeed1 = NUMORA_EXPECTED_SEED1_DRAW;
 
-const std::vector<Case> kCases = {
-    {{"-s1"}, kSeed1 + kNotice, "", 0},
-    {{"-s12345", "-r3", "-n6", "-h49", "/u", "/s"},
-     NUMORA_EXPECTED_THREE_ROUNDS + kNotice, "", 0},
-    // When the help text and the notice come, whatever else is asked.
-    {{"/c", "-s1"}, kNotice + kSeed1, "", 0},
-    {{"/h"}, kHelp + kNotice, "", 0},
-    {{"/?", "-s1"}, kHelp + kNotice, "", 0},
-    {{"/c", "/h"}, kNotice + kHelp, "", 0},
-    {{"/h", "/c"}, kHelp + kNotice, "", 0},
-    {{"/h", "/h"}, kHelp + kNotice, "", 0},
-    {{"/c", "/c", "-s1"}, kNotice + kSeed1, "", 0},
-    {{"/h", "-r-5", "-l9", "-h1"}, kHelp + kNotice, "", 0},
-    // Each kind of unrecognized argument, reported between the texts.
-    {{"/c", "-R5", "/S", "", "word", "/h"},
-     kNotice + kHelp,
-     "Unrecognized option -R5 ignored\n"
-     "Unrecognized switch /S ignored\n"
-     "Unrecognized argument  ignored\n"
-     "Unrecognized argument word ignored\n",
-     0},
-    // Each repair.
-    {{"-s1", "-r-1", "-n-7"}, kSeed1 + kNotice,
-     "Number of rounds to draw was negative. Changed to absolute value.\n"
-     "Number of draws was negative. Changed to absolute value.\n",
-     0},
-    {{"-s5", "-l1", "-h0", "-n10"}, "\n0\n0\n1\n0\n1\n0\n0\n1\n0\n1\n" + kNotice,
-     "Low limit higher than high limit. Values swapped.\n", 0},
-    {{"-s5", "-n3", "-l4", "-h5", "/u", "/s"}, "\n4\n5\n" + kNotice,
-     "Number of unique draws was larger than the range. Changed to range "
-     "size.\n",
-     0},
-    {{"-s0", "-n2", "/u"}, kNotice,
-     "numora: seed 0 draws only one number; unique numbers are impossible\n", 1},
-};
-
-TEST_P(EndToEnd, WritesExactStreamsAndStatus) {
-  for (const Case& c : kCases) {
-    std::string line;
-    for (const std::string& a : c.args) line += '[' + a + "] ";
-    const ProgramResult r = runProgram(GetParam(), c.args);
-    EXPECT_EQ(r.out, c.out) << line;
-    EXPECT_EQ(r.err, c.err) << line;
-    EXPECT_TRUE(r.exited(c.status)) << line << " status " << r.waitStatus;
-  }
-}
-
 TEST_P(EndToEnd, BothStreamsOnOneConsoleShowInTheProgramsOrder) {
   const ProgramResult r = runProgram(
-      "/bin/sh", {"-c", "'" + GetParam() + "' -s1 -r-1 /c -x /h 2>&1"});
+      "/bin/sh", {"-c", shellWords(GetParam()) + " -s1 -r-1 /c -x /h 2>&1"});
   EXPECT_EQ(r.out, kNotice + "Unrecognized option -x ignored\n" + kHelp);
   const ProgramResult draw = runProgram(
-      "/bin/sh", {"-c", "'" + GetParam() + "' /c -s1 -r-1 2>&1"});
+      "/bin/sh", {"-c", shellWords(GetParam()) + " /c -s1 -r-1 2>&1"});
   EXPECT_EQ(draw.out,
             kNotice +
                 "Number of rounds to draw was negative. Changed to absolute "
@@ -91,20 +41,20 @@ TEST_P(EndToEnd, BothStreamsOnOneConsoleShowInTheProgramsOrder) {
 }
 
 TEST_P(EndToEnd, OutputThatCannotBeWrittenIsAFailure) {
-  const ProgramResult r = runProgram(GetParam(), {"-r1000"}, "/dev/full");
+  const ProgramResult r = runBuilt(GetParam(), {"-r1000"}, "/dev/full");
   EXPECT_EQ(r.err, "numora: write error: No space left on device\n");
   EXPECT_TRUE(r.exited(1)) << r.waitStatus;
 }
 
 TEST_P(EndToEnd, HelpThatCannotBeWrittenIsAFailure) {
-  const ProgramResult r = runProgram(GetParam(), {"/h"}, "/dev/full");
+  const ProgramResult r = runBuilt(GetParam(), {"/h"}, "/dev/full");
   EXPECT_EQ(r.err, "numora: write error: No space left on device\n");
   EXPECT_TRUE(r.exited(1)) << r.waitStatus;
 }
 
 TEST_P(EndToEnd, EndsQuietlyWhenTheReaderGoesAway) {
   const ProgramResult r = runProgram(
-      "/bin/sh", {"-c", "'" + GetParam() + "' -s1 -r30000 | head -3; "
+      "/bin/sh", {"-c", shellWords(GetParam()) + " -s1 -r30000 | head -3; "
                   "echo \"${PIPESTATUS:-done}\""});
   EXPECT_EQ(r.out, "\nDrawing round number 1\n32\ndone\n");
   EXPECT_EQ(r.err, "");
@@ -115,15 +65,18 @@ TEST_P(EndToEnd, ThePauseNeverWaitsWithoutATerminal) {
   // Started by the test, the program has no controlling terminal only if
   // the test has none; either way stdin is not a terminal, and a run with
   // a terminal would time out here rather than hang.
-  const ProgramResult r = runProgram(
-      "/usr/bin/setsid", {"-w", GetParam(), "-s1", "-r3", "-n1", "/p"});
+  std::vector<std::string> args = programWords(GetParam());
+  args.insert(args.begin(), "-w");
+  args.insert(args.end(), {"-s1", "-r3", "-n1", "/p"});
+  const ProgramResult r = runProgram("/usr/bin/setsid", args);
   EXPECT_EQ(r.out,
             "\nDrawing round number 1\n32\n\nDrawing round number 2\n21\n\n"
             "Drawing round number 3\n20\n" + kNotice);
   EXPECT_TRUE(r.exited(0));
 }
 
-#if NUMORA_FULLY_STATIC
+// ldd reads only this machine's programs.
+#if NUMORA_FULLY_STATIC && !NUMORA_CROSS_BUILD
 TEST(StaticExecutable, LoadsNoSharedLibrary) {
   const ProgramResult r = runProgram("/usr/bin/ldd", {NUMORA_STATIC_PATH});
   EXPECT_NE((r.out + r.err).find("not a dynamic executable"), std::string::npos)

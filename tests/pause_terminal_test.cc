@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/built_program.h"
+
 namespace numora {
 namespace {
 
@@ -125,7 +127,8 @@ struct PlainRun {
 // input from /dev/null and output to a pipe, as a daemon or a job started
 // by cron would.
 PlainRun runWithoutTerminal(const char* path, std::vector<std::string> args) {
-  args.insert(args.begin(), path);
+  const std::vector<std::string> command = programWords(path);
+  args.insert(args.begin(), command.begin(), command.end());
   const std::vector<char*> argv = argumentVector(args);
   PlainRun run;
   int out[2];
@@ -137,7 +140,7 @@ PlainRun runWithoutTerminal(const char* path, std::vector<std::string> args) {
     dup2(null, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     dup2(out[1], STDERR_FILENO);
-    execv(path, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -199,7 +202,8 @@ class TerminalJob {
 
   AssertionResult start(const char* path, std::vector<std::string> args,
                         JobOptions options = {}) {
-    args.insert(args.begin(), path);
+    const std::vector<std::string> command = programWords(path);
+    args.insert(args.begin(), command.begin(), command.end());
     const std::vector<char*> argv = argumentVector(args);
     int status[2];
     int go[2];

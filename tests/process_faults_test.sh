@@ -3,9 +3,13 @@
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
 # of a long run; an enormous argument list. Each must end promptly with the
 # right status and at most one line on standard error.
-# Usage: process_faults_test.sh PROGRAM
+# Usage: process_faults_test.sh GOLDEN_FILE VERSION [EMULATOR [OPTION...]] PROGRAM
+# The expected draws come from the golden file; the words before PROGRAM
+# start it on a cross build (qemu-user).
 set -uo pipefail
-program=$1
+golden=("$(dirname "$0")/golden_output.sh" "$1" "$2")
+shift 2
+program=("$@")
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
@@ -31,7 +35,7 @@ expect() {
     fail "$name: standard error was '$got_err', expected '$want_err'"
 }
 
-run() { timeout --signal=KILL "$hang_limit" "$program" "$@"; }
+run() { timeout --signal=KILL "$hang_limit" "${program[@]}" "$@"; }
 
 # Standard output closed before the start: nothing can be written, and the
 # program says so once.
@@ -49,19 +53,20 @@ done
 # A reader that stops early. With SIGPIPE in its default state the program
 # dies of it, as filters do; with SIGPIPE ignored it sees EPIPE and stops
 # with status 1. Either way it says nothing.
+first_lines=$("${golden[@]}" -s1 -r3 | head -3)
 head_out=$(env --default-signal=PIPE timeout --signal=KILL "$hang_limit" \
-  "$program" -s1 -r30000 2> "$work/err" | head -3)
+  "${program[@]}" -s1 -r30000 2> "$work/err" | head -3)
 expect "reader leaves, SIGPIPE default" $((128 + 13)) "${PIPESTATUS[0]}" \
   "$work/err" ""
-[[ $head_out == $'\nDrawing round number 1\n32' ]] ||
+[[ $head_out == "$first_lines" ]] ||
   fail "reader leaves: head saw '$head_out'"
 env --ignore-signal=PIPE timeout --signal=KILL "$hang_limit" \
-  "$program" -s1 -r30000 2> "$work/err" | head -3 > /dev/null
+  "${program[@]}" -s1 -r30000 2> "$work/err" | head -3 > /dev/null
 expect "reader leaves, SIGPIPE ignored" 1 "${PIPESTATUS[0]}" "$work/err" ""
 
 # SIGTERM in the middle of a run that would take hours: the program dies of
 # the signal at once, without a handler in the way.
-"$program" -r32767 -n32767 -l1 -h32767 /u > /dev/null 2> "$work/err" &
+"${program[@]}" -r32767 -n32767 -l1 -h32767 /u > /dev/null 2> "$work/err" &
 pid=$!
 sleep 0.5  # let it get into the draws; the outcome does not depend on it
 kill -TERM "$pid"
@@ -82,10 +87,10 @@ for ((i = 0; i < 50000; ++i)); do args+=(-s$((i % 7 + 1)) /s); done
 args[99998]=-s1
 output=$(run "${args[@]}" 2> "$work/err")
 expect "100,000 arguments" 0 $? "$work/err" ""
-[[ $output == $'\n4\n9\n11\n11\n20\n21\n32\n\n'Numora* ]] ||
+[[ $output == "$("${golden[@]}" -s1 /s)" ]] ||
   fail "100,000 arguments: output was '${output:0:80}'"
 
 if (( failures > 0 )); then
   exit 1
 fi
-echo "all process faults handled by $program"
+echo "all process faults handled by ${program[*]}"

@@ -427,6 +427,41 @@ class TerminalJob {
   std::string output_;  // as the terminal sent it, CR LF line ends
 };
 
+// Every test here forks: a stand-in shell, the program, or both.
+// qemu-i386 (7.2) never runs the child of a fork(); it hangs before its
+// first instruction. posix_spawn, which the other tests use, works there.
+bool forkedChildrenRun() {
+#if defined(__i386__)
+  return !underEmulator();
+#else
+  return true;
+#endif
+}
+
+class ForkingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!forkedChildrenRun()) {
+      GTEST_SKIP() << "qemu-i386 does not run the children of fork()";
+    }
+  }
+};
+
+template <typename Param>
+class ForkingTestWith : public ForkingTest,
+                        public ::testing::WithParamInterface<Param> {};
+
+// A program that dies of a signal that dumps core (Ctrl+\) makes qemu-user
+// write a line of its own to the terminal, "qemu: uncaught target signal 3
+// (Quit) - core dumped"; the rest is the program's.
+std::string withoutEmulatorLine(std::string text) {
+  const size_t at = text.find("qemu: uncaught target signal");
+  if (!underEmulator() || at == std::string::npos) return text;
+  const size_t end = text.find('\n', at);
+  text.erase(at, end == std::string::npos ? end : end + 1 - at);
+  return text;
+}
+
 // The output of the same run without the pause: with it, the terminal must
 // show exactly this, no key echoed and no prompt.
 std::string unpausedOutput(const char* path, std::vector<std::string> args) {
@@ -456,7 +491,7 @@ void finishWithKey(TerminalJob& job, const std::string& expected) {
 
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
-class TerminalPause : public ::testing::TestWithParam<TerminalCase> {};
+class TerminalPause : public ForkingTestWith<TerminalCase> {};
 
 TEST_P(TerminalPause, EachRoundWaitsForOneUnechoedKey) {
   const std::string expected = unpausedOutput(GetParam().path, {"-s1", "-r3"});
@@ -496,7 +531,7 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class TerminalPauseKey : public ::testing::TestWithParam<KeyCase> {};
+class TerminalPauseKey : public ForkingTestWith<KeyCase> {};
 
 // A key that arrives as several bytes releases one pause, not several.
 TEST_P(TerminalPauseKey, CountsAsOnePress) {
@@ -552,7 +587,7 @@ void interruptFirstPause(TerminalJob& job, const char* program,
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalPauseEnding
-    : public ::testing::TestWithParam<std::tuple<Program, EndingCase>> {};
+    : public ForkingTestWith<std::tuple<Program, EndingCase>> {};
 
 // A signal that ends the program during the pause ends it as usual, and
 // the terminal gets its settings back.
@@ -566,7 +601,7 @@ TEST_P(TerminalPauseEnding, RestoresTheTerminal) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.endsWith)
       << describeStatus(status);
   EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
-  EXPECT_EQ(job.output(), kFirstRound);
+  EXPECT_EQ(withoutEmulatorLine(job.output()), kFirstRound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -591,7 +626,7 @@ struct StopCase {
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalPauseStop
-    : public ::testing::TestWithParam<std::tuple<Program, StopCase>> {};
+    : public ForkingTestWith<std::tuple<Program, StopCase>> {};
 
 // A stopped pause leaves the shell a sane terminal; once continued, it takes
 // the terminal again and still waits for its key.
@@ -631,7 +666,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With no shell to continue it, a stopped program would stay stopped for
 // ever; the system ignores Ctrl+Z there, and the pause goes on waiting.
-TEST(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
+using TerminalPauseOrphaned = ForkingTest;
+
+TEST_F(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
   const std::string expected =
       unpausedOutput(NUMORA_DYNAMIC_PATH, {"-s1", "-r2"});
   TerminalJob job;
@@ -647,7 +684,9 @@ TEST(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
 
 // Under nohup, a terminal that goes away during the pause ends the wait
 // instead of leaving the program waiting for ever.
-TEST(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
+using TerminalPauseHangup = ForkingTest;
+
+TEST_F(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
   TerminalJob job;
   ASSERT_TRUE(job.start(NUMORA_DYNAMIC_PATH, {"-s1", "-r3", "/p"},
                         {.hangupIgnored = true}));
@@ -659,7 +698,7 @@ TEST(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
   EXPECT_TRUE(WIFEXITED(status)) << describeStatus(status);
 }
 
-class PauseWithoutTerminal : public ::testing::TestWithParam<Program> {};
+class PauseWithoutTerminal : public ForkingTestWith<Program> {};
 
 TEST_P(PauseWithoutTerminal, DoesNotWait) {
   const std::string expected = unpausedOutput(GetParam().path, {"-s1", "-r3"});

@@ -8,8 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/string_sink.h"
 #include "tests/expected_texts.h"
+#include "tests/golden_draws.h"
+#include "tests/string_sink.h"
 
 namespace numora {
 namespace {
@@ -79,58 +80,20 @@ RunResult runWith(std::vector<const char*> args) {
   return run;
 }
 
-struct Case {
-  std::vector<const char*> args;
-  const char* out;
-  const char* err;
-};
-
-// Whole runs with exact standard output and standard error, all status 0.
-const Case kRuns[] = {
-    {{"-s1"}, NUMORA_EXPECTED_SEED1_DRAW NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s1", "/s"}, "\n4\n9\n11\n11\n20\n21\n32\n" NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s-1"}, NUMORA_EXPECTED_SEED1_DRAW NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s12345", "-r3", "-n6", "-h49", "/u", "/s"},
-     NUMORA_EXPECTED_THREE_ROUNDS NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s5", "-n10", "-l0", "-h1"},
-     "\n0\n0\n1\n0\n1\n0\n0\n1\n0\n1\n" NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s1", "-n5", "-l-32768", "-h32767"},
-     "\n28387\n7634\n5407\n-12241\n-13186\n" NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s1", "-r0"}, "\n" NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s1", "-r2", "-n0"},
-     "\nDrawing round number 1\n\nDrawing round number 2\n" NUMORA_EXPECTED_NOTICE,
-     ""},
-    {{"-s1", "-n3", "-l7", "-h7"}, "\n7\n7\n7\n" NUMORA_EXPECTED_NOTICE, ""},
-    // Without /u the stuck generator simply draws the low limit.
-    {{"-s0", "-n3"}, "\n1\n1\n1\n" NUMORA_EXPECTED_NOTICE, ""},
-    {{"-s0", "-n1", "/u"}, "\n1\n" NUMORA_EXPECTED_NOTICE, ""},
-    // Help ends the run after the whole command line, with nothing repaired.
-    {{"/h", "-r-5"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
-    {{"/?"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
-    {{"/h", "/h"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
-    {{"/c", "/h"}, NUMORA_EXPECTED_NOTICE NUMORA_EXPECTED_HELP, ""},
-    {{"/h", "/c"}, NUMORA_EXPECTED_HELP NUMORA_EXPECTED_NOTICE, ""},
-    {{"/c", "-s1", "/c"}, NUMORA_EXPECTED_NOTICE NUMORA_EXPECTED_SEED1_DRAW, ""},
-    {{"-r", "5", "-s1"}, "\n" NUMORA_EXPECTED_NOTICE,
-     "Unrecognized argument 5 ignored\n"},
-    // Repairs, in their fixed order, whatever the order on the command line.
-    {{"-s1", "-l10", "-h5", "-n-2", "-r-1"}, "\n10\n8\n" NUMORA_EXPECTED_NOTICE,
-     "Number of rounds to draw was negative. Changed to absolute value.\n"
-     "Number of draws was negative. Changed to absolute value.\n"
-     "Low limit higher than high limit. Values swapped.\n"},
-    {{"-s1", "-n5", "-l1", "-h3", "/u", "/s"}, "\n1\n2\n3\n" NUMORA_EXPECTED_NOTICE,
-     "Number of unique draws was larger than the range. Changed to range "
-     "size.\n"},
-};
-
-TEST(DrawRun, WritesExactlyTheExpectedStreams) {
-  for (const Case& c : kRuns) {
-    std::string line;
-    for (const char* a : c.args) line += std::string(a) + ' ';
-    const RunResult run = runWith(c.args);
-    EXPECT_EQ(run.out, c.out) << line;
-    EXPECT_EQ(run.err, c.err) << line;
-    EXPECT_EQ(run.status, 0) << line;
+// The golden draws, run in process: the same streams and status as from
+// the executables.
+TEST(DrawRun, WritesTheGoldenDraws) {
+  std::string error;
+  const std::vector<GoldenCase> cases =
+      readGoldenDraws(NUMORA_GOLDEN_DRAWS_PATH, NUMORA_VERSION, &error);
+  ASSERT_EQ(error, "");
+  for (const GoldenCase& c : cases) {
+    if (c.program != "numora") continue;
+    std::vector<const char*> args;
+    for (const std::string& a : c.args) args.push_back(a.c_str());
+    const RunResult run = runWith(args);
+    EXPECT_TRUE(givesGolden(c, run.out, run.err, run.status == c.status,
+                            "status " + std::to_string(run.status)));
   }
 }
 

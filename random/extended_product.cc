@@ -1,7 +1,6 @@
 #include "random/extended_product.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 
 #include "random/algorithms.h"
@@ -9,16 +8,17 @@
 namespace numora {
 namespace {
 
-// A 53-bit significand times a 32-bit output needs up to 85 bits.
-__extension__ typedef unsigned __int128 Uint128;
-
 // Bits below the hidden bit of a double's significand.
 constexpr int kFractionBits = 52;
+// Exponent bias of a double.
+constexpr int kDoubleBias = 1023;
 // Exponent bias of a double, taken to the last bit of the significand.
-constexpr int kExponentBias = 1023 + kFractionBits;
+constexpr int kExponentBias = kDoubleBias + kFractionBits;
 // Bits of an x87 extended significand, and the bits it has beyond a double's.
 constexpr int kExtendedBits = 64;
 constexpr int kExtraBits = kExtendedBits - (kFractionBits + 1);
+// The low half of a 64-bit word.
+constexpr uint64_t kLow32 = 0xFFFFFFFFu;
 
 // significand * 2^exponent, with bit 63 of the significand set.
 struct Extended {
@@ -43,46 +43,79 @@ constexpr uint64_t kScaleSignificand = kScale.significand >> kExtraBits;
 static_assert(std::bit_cast<uint64_t>(kCombinedUnitScale) ==
               0x3E0000000AA00007u);
 
-// Drops the low `drop` bits of v (0 < drop < width of v), rounding to
-// nearest, ties to even. The result may carry into one more bit than was kept.
-template <typename Unsigned>
-Unsigned roundDropping(Unsigned v, int drop) {
-  const Unsigned half = Unsigned{1} << (drop - 1);
-  const Unsigned rest = v & ((half << 1) - 1);
-  Unsigned kept = v >> drop;
-  if (rest > half || (rest == half && (kept & 1) != 0)) ++kept;
-  return kept;
+// An unsigned number of up to 128 bits in two 64-bit halves.
+struct Wide {
+  uint64_t high;
+  uint64_t low;
+};
+
+// a * b, exactly: the two partial products of a's 32-bit halves each fit in
+// 64 bits, and so does the carry between them.
+constexpr Wide multiply(uint64_t a, uint32_t b) {
+  const uint64_t lowPart = (a & kLow32) * b;
+  const uint64_t highPart = (a >> 32) * b;
+  const uint64_t low = lowPart + (highPart << 32);
+  const uint64_t carry = low < lowPart ? 1 : 0;
+  return {(highPart >> 32) + carry, low};
 }
 
-int bitWidth(Uint128 v) {
-  const auto high = static_cast<uint64_t>(v >> 64);
-  return high != 0 ? 64 + std::bit_width(high)
-                   : std::bit_width(static_cast<uint64_t>(v));
+constexpr int bitWidth(const Wide& v) {
+  return v.high != 0 ? 64 + std::bit_width(v.high) : std::bit_width(v.low);
 }
 
-// The exact product rounded to a 64-bit significand, as an x87 multiply with
-// full precision control does it.
-Extended extendedProduct(uint32_t output) {
-  const Uint128 product = Uint128{kScaleSignificand} * output;  // exact
+// Whether rest, the bits dropped below a kept value, round it up: more than
+// half of the last kept bit, or exactly half with the kept value odd.
+// half is the value of the highest dropped bit.
+constexpr bool roundsUp(uint64_t rest, uint64_t half, uint64_t kept) {
+  return rest > half || (rest == half && (kept & 1) != 0);
+}
+
+// The exact product rounded to a 64-bit significand, to nearest, ties to
+// even, as an x87 multiply with full precision control does it.
+constexpr Extended extendedProduct(uint32_t output) {
+  const Wide product = multiply(kScaleSignificand, output);
   const int width = bitWidth(product);  // 53 .. 85 for output >= 1
-  int exponent = kScale.exponent + kExtraBits;
+  const int exponent = kScale.exponent + kExtraBits;
   if (width <= kExtendedBits) {
     const int up = kExtendedBits - width;
-    return {static_cast<uint64_t>(product) << up, exponent - up};
+    return {product.low << up, exponent - up};
   }
+  // 1 .. 21 bits to drop, all of them in the low half, so the 64 bits kept
+  // are the top of the low half joined to the high half.
   const int drop = width - kExtendedBits;
-  Uint128 kept = roundDropping(product, drop);
-  exponent += drop;
-  if (bitWidth(kept) > kExtendedBits) {  // rounded up to the next power of 2
-    kept >>= 1;
-    ++exponent;
-  }
-  return {static_cast<uint64_t>(kept), exponent};
+  const uint64_t half = uint64_t{1} << (drop - 1);
+  const uint64_t rest = product.low & ((half << 1) - 1);
+  uint64_t kept = (product.high << (64 - drop)) | (product.low >> drop);
+  if (!roundsUp(rest, half, kept)) return {kept, exponent + drop};
+  ++kept;
+  // All ones rounded up to the next power of two, whose top bit is gone.
+  if (kept == 0) return {uint64_t{1} << 63, exponent + drop + 1};
+  return {kept, exponent + drop};
 }
 
-bool greater(const Extended& a, const Extended& b) {
+constexpr bool greater(const Extended& a, const Extended& b) {
   if (a.exponent != b.exponent) return a.exponent > b.exponent;
   return a.significand > b.significand;
+}
+
+// An extended value rounded to the nearest double, ties to even, built bit
+// by bit. Precondition: the result is a normal double, which holds for
+// every product here (from 2^-32 up to 2).
+constexpr double toDouble(const Extended& v) {
+  const uint64_t half = uint64_t{1} << (kExtraBits - 1);
+  const uint64_t rest = v.significand & ((half << 1) - 1);
+  uint64_t significand = v.significand >> kExtraBits;  // 53 bits
+  int exponent = v.exponent + kExtraBits;
+  if (roundsUp(rest, half, significand)) {
+    ++significand;
+    if (significand >> (kFractionBits + 1) != 0) {  // carried to 2^53
+      significand >>= 1;
+      ++exponent;
+    }
+  }
+  const auto biased = static_cast<uint64_t>(exponent + kExponentBias);
+  const uint64_t fraction = significand & ((uint64_t{1} << kFractionBits) - 1);
+  return std::bit_cast<double>((biased << kFractionBits) | fraction);
 }
 
 }  // namespace
@@ -91,10 +124,7 @@ double extendedProductDeviate(uint32_t output) {
   if (output == 0) return 0.0;
   const Extended temp = extendedProduct(output);
   if (greater(temp, kCeiling)) return kDeviateCeiling;
-  // At most 2^53, so the conversion is exact; ldexp only moves the exponent,
-  // as the result is far from the subnormal range.
-  const uint64_t rounded = roundDropping(temp.significand, kExtraBits);
-  return std::ldexp(static_cast<double>(rounded), temp.exponent + kExtraBits);
+  return toDouble(temp);
 }
 
 }  // namespace numora

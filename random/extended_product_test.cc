@@ -1,5 +1,7 @@
 #include "random/extended_product.h"
 
+#include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <ios>
@@ -8,7 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "random/algorithms.h"
+#include "random/rounded_product.h"
 #include "random/schrage.h"
+#include "tests/fnv1a.h"
+#include "tests/golden/extended_product_table.h"
 
 namespace numora {
 namespace {
@@ -16,20 +21,67 @@ namespace {
 // Largest output the combined generator produces: M1 - 1.
 constexpr uint32_t kLargestOutput = 2147483562;
 
-bool longDoubleIsX87() {
-  return std::numeric_limits<long double>::digits == 64;
+TEST(ExtendedProductDeviate, GivesTheGoldenBitPatterns) {
+  for (const GoldenDeviate& golden : kExtendedProductTable) {
+    EXPECT_EQ(std::bit_cast<uint64_t>(extendedProductDeviate(golden.output)),
+              golden.bits)
+        << std::hex << std::showbase << "output " << golden.output;
+  }
 }
 
-// The computation the integer rounding stands in for, where long double is
-// the x87 80-bit type.
+TEST(ExtendedProductDeviate, GivesTheGoldenSweepOfTheWholeRange) {
+  Fnv1a sweep;
+  for (uint64_t output = 0; output <= std::numeric_limits<uint32_t>::max();
+       output += kSweepStride) {
+    sweep.add(std::bit_cast<uint64_t>(
+        extendedProductDeviate(static_cast<uint32_t>(output))));
+  }
+  EXPECT_EQ(sweep.value(), kSweepChecksum);
+}
+
+TEST(ExtendedProductDeviate, SmallestOutputThatRoundsTwiceDifferently) {
+  // The exact product lies just below 0x1.a490011747a0b8p-19, the midpoint
+  // of two doubles. Rounded to 64 bits it becomes that midpoint, and the tie
+  // then goes to the even neighbour above.
+  constexpr uint32_t kOutput = 6729;
+  EXPECT_EQ(extendedProductDeviate(kOutput), 0x1.a490011747a0cp-19);
+  EXPECT_EQ(roundedProduct(kCombinedUnitScale, kOutput), 0x1.a490011747a0bp-19);
+}
+
+TEST(ExtendedProductDeviate, ExactProductsAndTheCeiling) {
+  EXPECT_EQ(extendedProductDeviate(0), 0.0);
+  EXPECT_EQ(extendedProductDeviate(1), kCombinedUnitScale);
+  // Powers of two only move the exponent, up to 2^30; 2^31 is past M1.
+  for (int bit = 0; bit < 31; ++bit) {
+    EXPECT_EQ(extendedProductDeviate(uint32_t{1} << bit),
+              std::ldexp(kCombinedUnitScale, bit))
+        << bit;
+  }
+  // The generator's outputs all stay below the ceiling...
+  EXPECT_EQ(extendedProductDeviate(kLargestOutput), 0x1.fffffffcp-1);
+  // ...which takes over from M1 on, where a double product would reach 1.
+  constexpr uint32_t kFirstModulus = kCombinedFirst.modulus;
+  EXPECT_EQ(extendedProductDeviate(kFirstModulus), kDeviateCeiling);
+  EXPECT_EQ(extendedProductDeviate(std::numeric_limits<uint32_t>::max()),
+            kDeviateCeiling);
+}
+
+// Where long double is the x87 80-bit type, the multiply that the integer
+// rounding stands in for is at hand: compare with it directly.
+#if LDBL_MANT_DIG == 64
+
 double x87Deviate(uint32_t output) {
   const long double temp = static_cast<long double>(kCombinedUnitScale) * output;
-  return temp > kDeviateCeiling ? kDeviateCeiling : static_cast<double>(temp);
+  if (temp > kDeviateCeiling) return kDeviateCeiling;
+  // Stored, so that it is rounded to double even where double expressions
+  // are evaluated in x87 registers.
+  const volatile double rounded = static_cast<double>(temp);
+  return rounded;
 }
 
 // The product rounded once, straight to double.
 double singleRoundedDeviate(uint32_t output) {
-  const double temp = kCombinedUnitScale * static_cast<double>(output);
+  const double temp = roundedProduct(kCombinedUnitScale, output);
   return temp > kDeviateCeiling ? kDeviateCeiling : temp;
 }
 
@@ -66,7 +118,6 @@ bool visitSample(Visit visit) {
 }
 
 TEST(ExtendedProductDeviate, AgreesWithX87ExtendedPrecisionOnALargeSample) {
-  if (!longDoubleIsX87()) GTEST_SKIP() << "long double is not x87 extended";
   int64_t compared = 0;
   visitSample([&](uint32_t x) {
     ++compared;
@@ -83,7 +134,6 @@ TEST(ExtendedProductDeviate, AgreesWithX87ExtendedPrecisionOnALargeSample) {
 // A full sweep of every 32-bit output, about a minute; run it with
 // --gtest_also_run_disabled_tests after touching the rounding.
 TEST(ExtendedProductDeviate, DISABLED_AgreesWithX87ExtendedPrecisionEverywhere) {
-  if (!longDoubleIsX87()) GTEST_SKIP() << "long double is not x87 extended";
   uint32_t x = 0;
   do {
     ASSERT_EQ(extendedProductDeviate(x), x87Deviate(x)) << x;
@@ -94,7 +144,6 @@ TEST(ExtendedProductDeviate, DISABLED_AgreesWithX87ExtendedPrecisionEverywhere) 
 // the tie then goes to even, where a single rounding follows the exact
 // product. Those are the only differences, and they are rare.
 TEST(ExtendedProductDeviate, DiffersFromSingleRoundingOnlyAtExtendedTies) {
-  if (!longDoubleIsX87()) GTEST_SKIP() << "long double is not x87 extended";
   int64_t compared = 0;
   int64_t differing = 0;
   for (uint32_t x = 1; x <= kLargestOutput; x += kStride) {
@@ -114,32 +163,7 @@ TEST(ExtendedProductDeviate, DiffersFromSingleRoundingOnlyAtExtendedTies) {
   EXPECT_LT(differing * 10000, compared * 10);
 }
 
-TEST(ExtendedProductDeviate, SmallestOutputThatRoundsTwiceDifferently) {
-  // The exact product lies just below 0x1.a490011747a0b8p-19, the midpoint
-  // of two doubles. Rounded to 64 bits it becomes that midpoint, and the tie
-  // then goes to the even neighbour above.
-  constexpr uint32_t kOutput = 6729;
-  EXPECT_EQ(extendedProductDeviate(kOutput), 0x1.a490011747a0cp-19);
-  EXPECT_EQ(kCombinedUnitScale * kOutput, 0x1.a490011747a0bp-19);
-}
-
-TEST(ExtendedProductDeviate, ExactProductsAndTheCeiling) {
-  EXPECT_EQ(extendedProductDeviate(0), 0.0);
-  EXPECT_EQ(extendedProductDeviate(1), kCombinedUnitScale);
-  // Powers of two only move the exponent, up to 2^30; 2^31 is past M1.
-  for (int bit = 0; bit < 31; ++bit) {
-    EXPECT_EQ(extendedProductDeviate(uint32_t{1} << bit),
-              std::ldexp(kCombinedUnitScale, bit))
-        << bit;
-  }
-  // The generator's outputs all stay below the ceiling...
-  EXPECT_EQ(extendedProductDeviate(kLargestOutput), 0x1.fffffffcp-1);
-  // ...which takes over from M1 on, where a double product would reach 1.
-  constexpr uint32_t kFirstModulus = kCombinedFirst.modulus;
-  EXPECT_EQ(extendedProductDeviate(kFirstModulus), kDeviateCeiling);
-  EXPECT_EQ(extendedProductDeviate(std::numeric_limits<uint32_t>::max()),
-            kDeviateCeiling);
-}
+#endif  // LDBL_MANT_DIG == 64
 
 }  // namespace
 }  // namespace numora

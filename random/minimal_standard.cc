@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "random/algorithms.h"
+#include "random/rounded_product.h"
 #include "random/schrage.h"
 
 namespace numora {
@@ -8,9 +9,8 @@ namespace numora {
 double minimalStandard(UniformGenerator& g) {
   const int32_t state = schrageStep(g.state(), kMinimalStandard);
   g.setState(state);
-  // At most (M-1)/M: no ceiling is needed, and the product is exact in a
-  // 64-bit significand, so a plain double product gives the same deviate.
-  return kUnitScale * state;
+  // At most (M-1)/M: no ceiling is needed.
+  return roundedProduct(kUnitScale, state);
 }
 
 }  // namespace numora

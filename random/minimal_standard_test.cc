@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "random/algorithms.h"
+#include "random/rounded_product.h"
 #include "random/uniform_generator.h"
 
 namespace numora {
@@ -33,14 +34,14 @@ TEST(MinimalStandard, ReseedOneGivesTheKnownSequence) {
 TEST(MinimalStandard, FollowsTheStandardEngineFromStateOne) {
   UniformGenerator g(minimalStandard);
   g.setState(1);
-  EXPECT_EQ(g.advance().value(), 16807 * kUnitScale);
+  EXPECT_EQ(g.advance().value(), roundedProduct(16807, kUnitScale));
   std::minstd_rand0 engine(1);
   engine();
   for (int i = 1; i < 10000; ++i) {
     g.advance();
     const auto expected = static_cast<int32_t>(engine());
     ASSERT_EQ(g.state(), expected) << i;
-    ASSERT_EQ(g.value(), kUnitScale * expected) << i;
+    ASSERT_EQ(g.value(), roundedProduct(kUnitScale, expected)) << i;
   }
   EXPECT_EQ(g.state(), kTenThousandthState);
 }

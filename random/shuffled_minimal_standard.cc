@@ -1,6 +1,7 @@
 #include <cstdint>
 
 #include "random/algorithms.h"
+#include "random/rounded_product.h"
 #include "random/schrage.h"
 #include "random/shuffle_table.h"
 
@@ -31,9 +32,8 @@ double shuffledMinimalStandard(UniformGenerator& g) {
   const int j = shuffleOutput >> kIndexShift;
   shuffleOutput = shuffleTable[j];
   shuffleTable[j] = state;
-  // The product is exact in a 64-bit significand and rounds to the same
-  // double; it never exceeds (M-1)/M, so the ceiling is a safeguard only.
-  const double deviate = kUnitScale * shuffleOutput;
+  // The product never exceeds (M-1)/M, so the ceiling is a safeguard only.
+  const double deviate = roundedProduct(kUnitScale, shuffleOutput);
   return deviate > kDeviateCeiling ? kDeviateCeiling : deviate;
 }
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "random/rounded_product.h"
+
 namespace numora {
 
 class UniformGenerator;
@@ -38,12 +40,13 @@ class UniformGenerator {
     return *this;
   }
 
-  // n * value() truncated toward zero. For n >= 1 the result lies in
-  // 0 .. n-1; for every n it fits in 32 bits because value() < 1.
+  // n * value(), rounded to double, then truncated toward zero. For n >= 1
+  // the result lies in 0 .. n-1; for every n it fits in 32 bits because
+  // value() < 1.
   int32_t scaleToInt(int32_t n) const {
-    return static_cast<int32_t>(static_cast<double>(n) * value_);
+    return static_cast<int32_t>(roundedProduct(n, value_));
   }
-  double scaleReal(double x) const { return x * value_; }
+  double scaleReal(double x) const { return roundedProduct(x, value_); }
 
   double value() const { return value_; }
   int32_t seed() const { return seed_; }

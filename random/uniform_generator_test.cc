@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "random/algorithms.h"
+#include "random/rounded_product.h"
 
 namespace numora {
 namespace {
@@ -100,7 +101,7 @@ TEST(UniformGenerator, ReseedKeepsTheSeedAndRestartsTheCount) {
 // Stands in for an algorithm whose shuffled output is chosen by the test.
 int32_t chosenOutput = 0;
 double chosenOutputDeviate(UniformGenerator&) {
-  return kUnitScale * chosenOutput;
+  return roundedProduct(kUnitScale, chosenOutput);
 }
 
 // (n * output) div (2^31 - 1), exactly.
@@ -133,7 +134,7 @@ TEST(UniformGenerator, ScaleToIntIsTheExactQuotientForEveryRangeSize) {
   for (int i = 0; i < 64; ++i) {
     g.advance();
     const auto output = static_cast<int32_t>(std::ldexp(g.value(), 31));
-    EXPECT_EQ(g.value(), kUnitScale * output);
+    EXPECT_EQ(g.value(), roundedProduct(kUnitScale, output));
     for (int32_t n = 1; n <= 65536; ++n) {
       ASSERT_EQ(g.scaleToInt(n), exactScale(n, output))
           << "output " << output << " n " << n;
@@ -148,7 +149,21 @@ TEST(UniformGenerator, ScalingTruncatesTowardZero) {
   EXPECT_EQ(g.scaleToInt(1), 0);
   EXPECT_EQ(g.scaleToInt(10), 9);
   EXPECT_EQ(g.scaleToInt(-10), -9);
-  EXPECT_EQ(g.scaleReal(-10.0), -10.0 * g.value());
+}
+
+// 65535 times this deviate lies just below 16896, a little nearer the double
+// below 16896 than 16896 itself. Rounded once, the product is that double
+// below; rounded to a 64-bit significand first, as an x87 multiply does, it
+// becomes the midpoint, and the second rounding goes to 16896.
+double nearlyAQuarter(UniformGenerator&) { return 0x1.0801080108010p-2; }
+
+TEST(UniformGenerator, ScalingRoundsTheProductOnce) {
+  UniformGenerator g(nearlyAQuarter);
+  g.advance();
+  EXPECT_EQ(g.scaleReal(65535.0), 0x1.07fffffffffffp+14);
+  EXPECT_EQ(g.scaleReal(-65535.0), -0x1.07fffffffffffp+14);
+  EXPECT_EQ(g.scaleToInt(65535), 16895);
+  EXPECT_EQ(g.scaleToInt(-65535), -16895);
 }
 
 // The table is program-wide: reseeding one generator rebuilds the table that

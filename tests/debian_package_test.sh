@@ -2,11 +2,12 @@
 # Builds the Debian package from a build tree, checks its metadata and
 # contents, unpacks it into a scratch folder and runs both programs from
 # there.
-# Usage: debian_package_test.sh BUILD_DIR VERSION FULLY_STATIC(0|1)
+# Usage: debian_package_test.sh BUILD_DIR VERSION GOLDEN_FILE FULLY_STATIC(0|1)
 set -euo pipefail
 build=$1
 version=$2
-fully_static=$3
+golden=$3
+fully_static=$4
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -56,10 +57,7 @@ expected_files=$(printf '%s\n' ./usr/bin/numora ./usr/bin/numora-static \
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-expected_draw=$(printf '\n'
-  printf '%s\n' 32 21 20 11 11 4 9
-  printf '\nNumora %s - free to use, copy and share, with no warranty of any kind.\n' "$version"
-  printf 'Copyright (c) 2026 the Numora developers\n')
+expected_draw=$("$(dirname "$0")/golden_output.sh" "$golden" "$version" -s1)
 for program in numora numora-static; do
   if ! output=$("$root/usr/bin/$program" -s1 2>&1); then
     fail "$program -s1 failed"

@@ -23,7 +23,8 @@
 
 #define NUMORA_EXPECTED_NOTICE                                            \
   "\n"                                                                    \
-  "Numora 1.0.0 - free to use, copy and share, with no warranty of any " \
+  "Numora " NUMORA_VERSION                                               \
+  " - free to use, copy and share, with no warranty of any "             \
   "kind.\n"                                                               \
   "Copyright (c) 2026 the Numora developers\n"
 

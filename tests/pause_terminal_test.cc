@@ -25,6 +25,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/built_program.h"
+
 namespace numora {
 namespace {
 
@@ -126,7 +128,8 @@ struct PlainRun {
 // input from /dev/null and output to a pipe, as a daemon or a job started
 // by cron would.
 PlainRun runWithoutTerminal(const char* path, std::vector<std::string> args) {
-  args.insert(args.begin(), path);
+  const std::vector<std::string> command = programWords(path);
+  args.insert(args.begin(), command.begin(), command.end());
   const std::vector<char*> argv = argumentVector(args);
   PlainRun run;
   int out[2];
@@ -138,7 +141,7 @@ PlainRun runWithoutTerminal(const char* path, std::vector<std::string> args) {
     dup2(null, STDIN_FILENO);
     dup2(out[1], STDOUT_FILENO);
     dup2(out[1], STDERR_FILENO);
-    execv(path, argv.data());
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(out[1]);
@@ -209,7 +212,8 @@ class TerminalJob {
 
   AssertionResult start(const char* path, std::vector<std::string> args,
                         JobOptions options = {}) {
-    args.insert(args.begin(), path);
+    const std::vector<std::string> command = programWords(path);
+    args.insert(args.begin(), command.begin(), command.end());
     const std::vector<char*> argv = argumentVector(args);
     int status[2];
     int go[2];
@@ -503,6 +507,41 @@ class TerminalJob {
   std::string output_;  // as the terminal sent it, CR LF line ends
 };
 
+// Every test here forks: a stand-in shell, the program, or both.
+// qemu-i386 (7.2) never runs the child of a fork(); it hangs before its
+// first instruction. posix_spawn, which the other tests use, works there.
+bool forkedChildrenRun() {
+#if defined(__i386__)
+  return !underEmulator();
+#else
+  return true;
+#endif
+}
+
+class ForkingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!forkedChildrenRun()) {
+      GTEST_SKIP() << "qemu-i386 does not run the children of fork()";
+    }
+  }
+};
+
+template <typename Param>
+class ForkingTestWith : public ForkingTest,
+                        public ::testing::WithParamInterface<Param> {};
+
+// A program that dies of a signal that dumps core (Ctrl+\) makes qemu-user
+// write a line of its own to the terminal, "qemu: uncaught target signal 3
+// (Quit) - core dumped"; the rest is the program's.
+std::string withoutEmulatorLine(std::string text) {
+  const size_t at = text.find("qemu: uncaught target signal");
+  if (!underEmulator() || at == std::string::npos) return text;
+  const size_t end = text.find('\n', at);
+  text.erase(at, end == std::string::npos ? end : end + 1 - at);
+  return text;
+}
+
 // The output of the same run without the pause: with it, the terminal must
 // show exactly this, no key echoed and no prompt.
 std::string unpausedOutput(const char* path, std::vector<std::string> args) {
@@ -532,7 +571,7 @@ void finishWithKey(TerminalJob& job, const std::string& expected) {
 
 void PrintTo(const TerminalCase& c, std::ostream* os) { *os << c.name; }
 
-class TerminalPause : public ::testing::TestWithParam<TerminalCase> {};
+class TerminalPause : public ForkingTestWith<TerminalCase> {};
 
 TEST_P(TerminalPause, EachRoundWaitsForOneUnechoedKey) {
   const std::string expected = unpausedOutput(GetParam().path, {"-s1", "-r3"});
@@ -572,7 +611,7 @@ struct KeyCase {
 
 void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
 
-class TerminalPauseKey : public ::testing::TestWithParam<KeyCase> {};
+class TerminalPauseKey : public ForkingTestWith<KeyCase> {};
 
 // A key that arrives as several bytes releases one pause, not several.
 TEST_P(TerminalPauseKey, CountsAsOnePress) {
@@ -628,7 +667,7 @@ void interruptFirstPause(TerminalJob& job, const char* program,
 void PrintTo(const EndingCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalPauseEnding
-    : public ::testing::TestWithParam<std::tuple<Program, EndingCase>> {};
+    : public ForkingTestWith<std::tuple<Program, EndingCase>> {};
 
 // A signal that ends the program during the pause ends it as usual, and
 // the terminal gets its settings back.
@@ -642,7 +681,7 @@ TEST_P(TerminalPauseEnding, RestoresTheTerminal) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.endsWith)
       << describeStatus(status);
   EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
-  EXPECT_EQ(job.output(), kFirstRound);
+  EXPECT_EQ(withoutEmulatorLine(job.output()), kFirstRound);
 }
 
 EndingCase killedBy(const char* name, int sig) {
@@ -698,7 +737,7 @@ struct StopCase {
 void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalPauseStop
-    : public ::testing::TestWithParam<std::tuple<Program, StopCase>> {};
+    : public ForkingTestWith<std::tuple<Program, StopCase>> {};
 
 // A stopped pause leaves the shell a sane terminal; brought back with fg, it
 // takes the terminal again and still waits for its key.
@@ -738,7 +777,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With no shell to continue it, a stopped program would stay stopped for
 // ever; the system ignores Ctrl+Z there, and the pause goes on waiting.
-TEST(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
+using TerminalPauseOrphaned = ForkingTest;
+
+TEST_F(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
   const std::string expected =
       unpausedOutput(NUMORA_DYNAMIC_PATH, {"-s1", "-r2"});
   TerminalJob job;
@@ -754,7 +795,9 @@ TEST(TerminalPauseOrphaned, CtrlZKeepsWaiting) {
 
 // Under nohup, a terminal that goes away during the pause ends the wait
 // instead of leaving the program waiting for ever.
-TEST(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
+using TerminalPauseHangup = ForkingTest;
+
+TEST_F(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
   TerminalJob job;
   ASSERT_TRUE(job.start(NUMORA_DYNAMIC_PATH, {"-s1", "-r3", "/p"},
                         {.hangupIgnored = true}));
@@ -767,7 +810,9 @@ TEST(TerminalPauseHangup, EndsTheWaitWhenSignalIsIgnored) {
 }
 
 // A signal the user chose to ignore stays ignored during the pause.
-TEST(TerminalPauseIgnoredSignal, KeepsWaiting) {
+using TerminalPauseIgnoredSignal = ForkingTest;
+
+TEST_F(TerminalPauseIgnoredSignal, KeepsWaiting) {
   const std::string expected =
       unpausedOutput(NUMORA_DYNAMIC_PATH, {"-s1", "-r2"});
   TerminalJob job;
@@ -790,7 +835,7 @@ struct KillCase {
 void PrintTo(const KillCase& c, std::ostream* os) { *os << c.name; }
 
 class JobStoppedAtPause
-    : public ::testing::TestWithParam<std::tuple<Program, KillCase>> {};
+    : public ForkingTestWith<std::tuple<Program, KillCase>> {};
 
 // kill %1 ends a job stopped in its pause, and the shell keeps a sane
 // terminal.
@@ -826,7 +871,7 @@ INSTANTIATE_TEST_SUITE_P(
              std::get<1>(info.param).name;
     });
 
-class JobInBackground : public ::testing::TestWithParam<Program> {};
+class JobInBackground : public ForkingTestWith<Program> {};
 
 // Ctrl+Z in the pause, then bg: the job goes on in the background without
 // the terminal, and neither stops again nor goes past its pause; fg gives
@@ -906,7 +951,7 @@ struct StartCase {
 void PrintTo(const StartCase& c, std::ostream* os) { *os << c.name; }
 
 class JobStartedInBackground
-    : public ::testing::TestWithParam<std::tuple<Program, StartCase>> {};
+    : public ForkingTestWith<std::tuple<Program, StartCase>> {};
 
 std::string fileContents(const std::string& path) {
   std::ifstream file(path, std::ios::binary);
@@ -963,7 +1008,7 @@ INSTANTIATE_TEST_SUITE_P(
              std::get<1>(info.param).name;
     });
 
-class PauseWithoutTerminal : public ::testing::TestWithParam<Program> {};
+class PauseWithoutTerminal : public ForkingTestWith<Program> {};
 
 TEST_P(PauseWithoutTerminal, DoesNotWait) {
   const std::string expected = unpausedOutput(GetParam().path, {"-s1", "-r3"});

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The whole program under hostile surroundings: standard output closed, on a
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
-# of a long run; a small stack; an enormous argument list. Each must end promptly with the
-# right status and at most one line on standard error.
-# Usage: process_faults_test.sh PROGRAM FAULT_EXEC [asan]
-# (FAULT_EXEC is tests/fault_exec.cc built; "asan" when the program was
-# built with AddressSanitizer.)
+# of a long run; a small stack; an enormous argument list. Each must end
+# promptly with the right status and at most one line on standard error.
+# Usage: process_faults_test.sh GOLDEN_FILE VERSION FAULT_EXEC BUILD_KIND
+#                                [EMULATOR [OPTION...]] PROGRAM
+# The expected draws come from the golden file. FAULT_EXEC is
+# tests/fault_exec.cc built, or "none" where it cannot start the program.
+# BUILD_KIND is "plain", "asan" (built with AddressSanitizer) or "emulated"
+# (a cross build, started through the words before PROGRAM, qemu-user).
 set -uo pipefail
-program=$1
-fault_exec=$2
-build_kind=${3:-plain}
+golden=("$(dirname "$0")/golden_output.sh" "$1" "$2")
+fault_exec=$3
+build_kind=$4
+shift 4
+program=("$@")
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
@@ -35,12 +40,16 @@ expect() {
     fail "$name: standard error was '$got_err', expected '$want_err'"
 }
 
-run() { timeout --signal=KILL "$hang_limit" "$program" "$@"; }
+run() { timeout --signal=KILL "$hang_limit" "${program[@]}" "$@"; }
 # run_with FAULT ARGS...: the program under one of fault_exec's faults.
 run_with() {
   local fault=$1
   shift
-  timeout --signal=KILL "$hang_limit" "$fault_exec" "$fault" "$program" "$@"
+  if [[ $fault_exec == none ]]; then
+    echo "fault_exec cannot start a program through an emulator" >&2
+    return "$fault_unsupported"
+  fi
+  timeout --signal=KILL "$hang_limit" "$fault_exec" "$fault" "${program[@]}" "$@"
 }
 # fault_exec's status when this machine cannot put the fault in place.
 fault_unsupported=77
@@ -99,19 +108,20 @@ fi
 # A reader that stops early. With SIGPIPE in its default state the program
 # dies of it, as filters do; with SIGPIPE ignored it sees EPIPE and stops
 # with status 1. Either way it says nothing.
+first_lines=$("${golden[@]}" -s1 -r3 | head -3)
 head_out=$(env --default-signal=PIPE timeout --signal=KILL "$hang_limit" \
-  "$program" -s1 -r30000 2> "$work/err" | head -3)
+  "${program[@]}" -s1 -r30000 2> "$work/err" | head -3)
 expect "reader leaves, SIGPIPE default" $((128 + 13)) "${PIPESTATUS[0]}" \
   "$work/err" ""
-[[ $head_out == $'\nDrawing round number 1\n32' ]] ||
+[[ $head_out == "$first_lines" ]] ||
   fail "reader leaves: head saw '$head_out'"
 env --ignore-signal=PIPE timeout --signal=KILL "$hang_limit" \
-  "$program" -s1 -r30000 2> "$work/err" | head -3 > /dev/null
+  "${program[@]}" -s1 -r30000 2> "$work/err" | head -3 > /dev/null
 expect "reader leaves, SIGPIPE ignored" 1 "${PIPESTATUS[0]}" "$work/err" ""
 
 # SIGTERM in the middle of a run that would take hours: the program dies of
 # the signal at once, without a handler in the way.
-"$program" -r32767 -n32767 -l1 -h32767 /u > /dev/null 2> "$work/err" &
+"${program[@]}" -r32767 -n32767 -l1 -h32767 /u > /dev/null 2> "$work/err" &
 pid=$!
 sleep 0.5  # let it get into the draws; the outcome does not depend on it
 kill -TERM "$pid"
@@ -129,6 +139,8 @@ expect "SIGTERM during a long run" $((128 + 15)) $status "$work/err" ""
 # tables of a round live on the heap. The draws are those of a normal stack.
 if [[ $build_kind == asan ]]; then
   echo "SKIP 16 KiB stack: AddressSanitizer pads every stack frame"
+elif [[ $build_kind == emulated ]]; then
+  echo "SKIP 16 KiB stack: the emulator gives the program a stack of its own"
 else
   for args in "-s12345 -r3 -n6 -h49 /u /s" \
       "-s1 -r2 -n32767 -l-32768 -h32767 /u /s"; do
@@ -145,13 +157,15 @@ fi
 # of it at start, so there these cases cannot run.
 if [[ $build_kind == asan ]]; then
   echo "SKIP address-space limits: AddressSanitizer reserves the address space"
+elif [[ $build_kind == emulated ]]; then
+  echo "SKIP address-space limits: the emulator reserves the address space"
 else
   # under_limit KIB ARGS...: the program with its address space limited,
   # and nothing else under the limit once it starts.
   under_limit() {
     # shellcheck disable=SC2016 # expanded by the inner shell
     timeout --signal=KILL "$hang_limit" \
-      bash -c 'ulimit -v "$1" && exec "${@:2}"' - "$1" "$program" "${@:2}"
+      bash -c 'ulimit -v "$1" && exec "${@:2}"' - "$1" "${program[@]}" "${@:2}"
   }
   # The smallest limit, to 16 KiB, at which the program starts and draws
   # nothing: what the shared libraries and the runtime take on this machine.
@@ -193,10 +207,10 @@ for ((i = 0; i < 50000; ++i)); do args+=(-s$((i % 7 + 1)) /s); done
 args[99998]=-s1
 output=$(run "${args[@]}" 2> "$work/err")
 expect "100,000 arguments" 0 $? "$work/err" ""
-[[ $output == $'\n4\n9\n11\n11\n20\n21\n32\n\n'Numora* ]] ||
+[[ $output == "$("${golden[@]}" -s1 /s)" ]] ||
   fail "100,000 arguments: output was '${output:0:80}'"
 
 if (( failures > 0 )); then
   exit 1
 fi
-echo "all process faults handled by $program"
+echo "all process faults handled by ${program[*]}"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/built_program.h"
 #include "tests/run_program.h"
 
 namespace numora {
@@ -11,7 +12,7 @@ namespace {
 using Args = std::vector<std::string>;
 
 ProgramResult runDeviates(const Args& args) {
-  return runProgram(NUMORA_DEVIATES_PATH, args);
+  return runBuilt(NUMORA_DEVIATES_PATH, args);
 }
 
 TEST(Deviates, PrintsEachDeviateWithTheStateAfterIt) {

@@ -1,0 +1,62 @@
+// The golden draws: every build, on every machine, must give them byte for
+// byte, from both executables and from the deviates tool, started as a user
+// starts them.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/built_program.h"
+#include "tests/golden_draws.h"
+#include "tests/run_program.h"
+
+namespace numora {
+namespace {
+
+// Generous, for the largest cases under an emulator; only a hang reaches it.
+constexpr int kCaseTimeoutMs = 120000;
+
+std::vector<GoldenCase> casesOf(const std::string& program) {
+  std::string error;
+  const std::vector<GoldenCase> all =
+      readGoldenDraws(NUMORA_GOLDEN_DRAWS_PATH, NUMORA_VERSION, &error);
+  EXPECT_EQ(error, "");
+  std::vector<GoldenCase> chosen;
+  for (const GoldenCase& c : all) {
+    if (c.program == program) chosen.push_back(c);
+  }
+  EXPECT_FALSE(chosen.empty()) << "no cases of " << program;
+  return chosen;
+}
+
+void expectGolden(const std::string& path, const GoldenCase& c) {
+  const ProgramResult r = runBuilt(path, c.args, nullptr, kCaseTimeoutMs);
+  // Read as text: on Windows every line ends in CR LF.
+  EXPECT_TRUE(givesGolden(c, readAsText(r.out), readAsText(r.err),
+                          r.exited(c.status),
+                          r.timedOut ? std::string("timed out")
+                                     : "wait status " +
+                                           std::to_string(r.waitStatus)));
+}
+
+class GoldenDraws : public testing::TestWithParam<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(BothExecutables, GoldenDraws,
+                         testing::ValuesIn(kExecutables),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                           return info.index == 0 ? std::string("shared")
+                                                  : std::string("static");
+                         });
+
+TEST_P(GoldenDraws, AreWhatTheProgramWrites) {
+  for (const GoldenCase& c : casesOf("numora")) expectGolden(GetParam(), c);
+}
+
+TEST(GoldenDeviates, AreWhatTheToolWrites) {
+  for (const GoldenCase& c : casesOf("numora-deviates")) {
+    expectGolden(NUMORA_DEVIATES_PATH, c);
+  }
+}
+
+}  // namespace
+}  // namespace numora

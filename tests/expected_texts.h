@@ -21,10 +21,11 @@
   "  /h  Help display\n"                  \
   "  /?  Help display\n"
 
-#define NUMORA_EXPECTED_NOTICE                                            \
-  "\n"                                                                    \
-  "Numora 1.0.0 - free to use, copy and share, with no warranty of any " \
-  "kind.\n"                                                               \
+// NUMORA_EXPECTED_VERSION is the project's version, given by the build.
+#define NUMORA_EXPECTED_NOTICE                                           \
+  "\n"                                                                   \
+  "Numora " NUMORA_EXPECTED_VERSION                                      \
+  " - free to use, copy and share, with no warranty of any kind.\n"      \
   "Copyright (c) 2026 the Numora developers\n"
 
 // Seed 1 with the defaults: 11 twice, since numbers may repeat.

@@ -105,7 +105,10 @@ grep -qx 'License: Expat' "$copyright" &&
 # executable at a fixed address with no dynamic section, as a static program
 # built with Debian's flags is: hardening-check can see neither its stack
 # protector nor a binding in it; its code is compiled as numora's is.
-if command -v hardening-check > /dev/null; then
+# The sanitizer builds leave the hardening out on purpose.
+if ! grep -qx 'NUMORA_HARDENING:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "built without NUMORA_HARDENING: hardening not checked"
+elif command -v hardening-check > /dev/null; then
   hardening-check --nocfprotection "$root/usr/bin/numora" ||
     fail "numora lacks some hardening"
   hardening-check --nocfprotection --nopie --nostackprotector --nobindnow \

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a build tree, checks its metadata and
 # contents, unpacks it into a scratch folder and runs both programs from
-# there.
+# there; checks the binaries' hardening with hardening-check (devscripts)
+# and the whole package with lintian, when they are installed.
 # Usage: debian_package_test.sh BUILD_DIR VERSION GOLDEN_FILE FULLY_STATIC(0|1)
 set -euo pipefail
 build=$1
@@ -46,10 +47,12 @@ for library in libc6 libstdc++6; do
     fail "Depends '$depends' does not name $library"
 done
 
-# Exactly the programs and their pages: no tests, no developer tools.
+# Exactly the programs, their pages, the licence and the changelog: no
+# tests, no developer tools.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected_files=$(printf '%s\n' ./usr/bin/numora ./usr/bin/numora-static \
-  ./usr/share/man/man1/numora-static.1.gz ./usr/share/man/man1/numora.1.gz |
+  ./usr/share/man/man1/numora-static.1.gz ./usr/share/man/man1/numora.1.gz \
+  ./usr/share/doc/numora/copyright ./usr/share/doc/numora/changelog.gz |
   sort)
 [[ $files == "$expected_files" ]] ||
   fail "package holds"$'\n'"$files"$'\n'"instead of"$'\n'"$expected_files"
@@ -80,6 +83,49 @@ if ! main_page=$(show numora) || [[ $main_page != *SYNOPSIS* ]]; then
   fail "man numora does not show the manual: $main_page"
 elif [[ $(show numora-static) != "$main_page" ]]; then
   fail "man numora-static does not show the manual of numora"
+fi
+
+# The changelog must parse as Debian's format, newest entry first.
+changelog="$root/usr/share/doc/numora/changelog.gz"
+if ! parsed=$(zcat "$changelog" | dpkg-parsechangelog -l - -S Version 2>&1); then
+  fail "changelog.gz does not parse: $parsed"
+elif [[ $parsed != "$version" ]]; then
+  fail "changelog.gz starts with '$parsed', not $version"
+fi
+copyright="$root/usr/share/doc/numora/copyright"
+grep -qx 'License: Expat' "$copyright" &&
+  grep -q '^ Permission is hereby granted' "$copyright" ||
+  fail "copyright does not carry the MIT (Expat) licence"
+
+# Control-flow protection is left out of both checks: Debian's C library
+# carries no IBT/SHSTK marks, so the linker drops them from every program
+# (hardening-check finds none in /usr/bin/ls either). numora-static is an
+# executable at a fixed address with no dynamic section, as a static program
+# built with Debian's flags is: hardening-check can see neither its stack
+# protector nor a binding in it; its code is compiled as numora's is.
+# The sanitizer builds leave the hardening out on purpose.
+if ! grep -qx 'NUMORA_HARDENING:BOOL=ON' "$build/CMakeCache.txt"; then
+  echo "built without NUMORA_HARDENING: hardening not checked"
+elif command -v hardening-check > /dev/null; then
+  hardening-check --nocfprotection "$root/usr/bin/numora" ||
+    fail "numora lacks some hardening"
+  hardening-check --nocfprotection --nopie --nostackprotector --nobindnow \
+    "$root/usr/bin/numora-static" || fail "numora-static lacks some hardening"
+else
+  echo "hardening-check (devscripts) is not installed: hardening not checked"
+fi
+if [[ $(readelf -SW "$root/usr/bin/numora" "$root/usr/bin/numora-static") == *' .comment '* ]]; then
+  fail "a binary still carries the compilers' .comment notes"
+fi
+
+if command -v lintian > /dev/null; then
+  lintian_out=$(lintian --pedantic --tag-display-limit 0 "$deb" 2>&1) || true
+  echo "$lintian_out"
+  if grep -Eq '^[EW]: ' <<< "$lintian_out"; then
+    fail "lintian reports errors or warnings"
+  fi
+else
+  echo "lintian is not installed: the package is not linted"
 fi
 
 if (( failures > 0 )); then

@@ -1,7 +1,11 @@
 #include <sys/wait.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -50,9 +54,73 @@ TEST(Deviates, TakesTheWholeSignedRangeOfSeeds) {
   EXPECT_EQ(none.output, "");
 }
 
-TEST(Deviates, RejectsBadArgumentsWithOneUsageLine) {
+constexpr char kUsage[] =
+    "usage: numora-deviates shuffled|minimal|combined SEED COUNT\n"
+    "       numora-deviates --raw shuffled|minimal|combined SEED [WORDS]\n";
+
+TEST(Deviates, RawModeLaysThe31BitOutputsEndToEndInLittleEndianWords) {
+  // minimal after seed 1 yields 2147466840, 1865008398, 524833574: their 31
+  // bits in a row, cut into 32-bit words, are ffff7cb1 bca71438 (the third
+  // word needs a fourth output).
+  const ToolRun two = runDeviates("--raw minimal 1 2");
+  EXPECT_EQ(two.status, 0);
+  EXPECT_EQ(two.output, std::string("\xb1\x7c\xff\xff\x38\x14\xa7\xbc", 8));
+}
+
+// The 31-bit outputs read back from a raw stream.
+std::vector<uint32_t> unpackOutputs(const std::string& bytes) {
+  std::vector<uint32_t> outputs;
+  uint64_t pending = 0;
+  int pendingBits = 0;
+  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    uint32_t word = 0;
+    for (int b = 3; b >= 0; --b) {
+      word = (word << 8) | static_cast<unsigned char>(bytes[i + b]);
+    }
+    pending = (pending << 32) | word;
+    pendingBits += 32;
+    while (pendingBits >= 31) {
+      pendingBits -= 31;
+      outputs.push_back(static_cast<uint32_t>(pending >> pendingBits) &
+                        0x7FFFFFFFu);
+    }
+  }
+  return outputs;
+}
+
+TEST(Deviates, RawOutputsAreTheIntegersBehindTheDeviates) {
+  struct Case {
+    const char* algorithm;
+    double modulus;  // deviate * modulus is the output
+  };
+  // 64 outputs: the word boundaries pass every bit position twice.
+  for (const Case& c : {Case{"shuffled", 2147483647.0},
+                        Case{"minimal", 2147483647.0},
+                        Case{"combined", 2147483563.0}}) {
+    const std::string args = std::string(c.algorithm) + " 12345 64";
+    const ToolRun raw = runDeviates("--raw " + std::string(c.algorithm) +
+                                    " 12345 62");
+    ASSERT_EQ(raw.status, 0) << c.algorithm;
+    const std::vector<uint32_t> outputs = unpackOutputs(raw.output);
+    ASSERT_EQ(outputs.size(), 64u) << c.algorithm;
+    std::istringstream text(runDeviates(args).output);
+    for (uint32_t output : outputs) {
+      double deviate;
+      long state;
+      ASSERT_TRUE(text >> deviate >> state) << c.algorithm;
+      EXPECT_EQ(output, std::lround(deviate * c.modulus)) << c.algorithm;
+    }
+  }
+}
+
+TEST(Deviates, RejectsBadArgumentsWithTheUsage) {
   const char* const cases[] = {
       "",
+      "--raw",
+      "--raw combined",
+      "--raw combined 1 2 3",
+      "--raw combined 1 -1",
+      "combined --raw 1 3",
       "combined 1",
       "combined 1 3 4",
       "fast 1 3",
@@ -70,9 +138,7 @@ TEST(Deviates, RejectsBadArgumentsWithOneUsageLine) {
   for (const char* args : cases) {
     const ToolRun run = runDeviates(args);
     EXPECT_EQ(run.status, 2) << args;
-    EXPECT_EQ(run.output,
-              "usage: numora-deviates shuffled|minimal|combined SEED COUNT\n")
-        << args;
+    EXPECT_EQ(run.output, kUsage) << args;
   }
 }
 

@@ -62,13 +62,16 @@ step_start=$SECONDS
 step_done() { note "$1: $(( SECONDS - step_start )) s"; step_start=$SECONDS; }
 
 # 1. Exact counts, each checked by counting all 2^31 - 2 outputs.
+# Games start at 1; the two largest ranges at the program's lowest limit.
 for n in 34 45 49 50 59 69 80 90 65535 65536; do
-  "$build/numora-bias" "$n" > "$out/bias-$n.txt"
-  "${heavy[@]}" "$build/numora-bias" --brute-force "$n" > "$out/bias-$n-counted.txt"
+  low=1
+  (( n < 65535 )) || low=-32768
+  "$build/numora-bias" "$n" "$low" > "$out/bias-$n.txt"
+  "${heavy[@]}" "$build/numora-bias" --brute-force "$n" "$low" \
+    > "$out/bias-$n-counted.txt"
   cmp -s "$out/bias-$n.txt" "$out/bias-$n-counted.txt" ||
     { note "numora-bias $n: closed form and counting DIFFER"; exit 1; }
 done
-"$build/numora-bias" 49 1 > "$out/bias-49-numbers.txt"
 note "exact counts: closed form equals counting for all range sizes"
 step_done "time for the exact counts"
 

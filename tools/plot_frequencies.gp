@@ -7,7 +7,8 @@ set terminal pngcairo size 960,540 font "DejaVu Sans,11"
 set output output
 set title heading
 set xlabel "number"
-set ylabel "count − expected count"
+stats counts using 3 nooutput
+set ylabel sprintf("count − expected count (%.1f)", STATS_mean)
 set xrange [0:*]
 set key outside bottom center horizontal
 set grid ytics

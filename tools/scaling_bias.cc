@@ -32,7 +32,7 @@ constexpr int64_t kLargestRange = 65536;
 constexpr int64_t kSmallestLimit = -32768;
 constexpr int64_t kLargestLimit = 32767;
 // Ranges of favoured numbers listed before the list is cut short.
-constexpr size_t kListedRanges = 24;
+constexpr size_t kListedRanges = 48;
 // Decimals of the uniform count.
 constexpr int kUniformDecimals = 9;
 

@@ -43,7 +43,7 @@ bool parseWhole(std::string_view text, Integer& value) {
   return !text.empty() && error == std::errc() && stop == end;
 }
 
-// "a-b, c, d-e" for the numbers whose count is `wanted`; cut short after
+// "a..b, c, d..e" for the numbers whose count is `wanted`; cut short after
 // kListedRanges ranges.
 std::string numbersWithCount(const std::vector<uint64_t>& counts,
                              uint64_t wanted, int64_t low) {
@@ -60,7 +60,7 @@ std::string numbersWithCount(const std::vector<uint64_t>& counts,
       if (!list.empty()) list += ", ";
       list += std::to_string(low + static_cast<int64_t>(first));
       if (last > first) {
-        list += "-" + std::to_string(low + static_cast<int64_t>(last));
+        list += ".." + std::to_string(low + static_cast<int64_t>(last));
       }
     }
     first = last + 1;

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "draw/draw_round.h"
+#include "random/schrage.h"
 #include "random/uniform_generator.h"
 #include "tools/chi_square.h"
 
@@ -113,7 +114,7 @@ int main(int argc, char** argv) {
       !parseWhole(argv[first + 3], rounds) ||
       !parseWhole(argv[first + 4], seed) || numbers < 1 || high < 2 ||
       high > 32767 || (unique && numbers >= high) || rounds < 1 ||
-      seed % 2147483647 == 0) {
+      seed % numora::kMinimalStandard.modulus == 0) {
     std::fputs(kUsage, stderr);
     return kUsageStatus;
   }

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "random/algorithms.h"
+#include "random/schrage.h"
 #include "random/shuffle_table.h"
 #include "random/uniform_generator.h"
 #include "tools/raw_output.h"
@@ -78,7 +79,8 @@ Window takeWindow(numora::UniformGenerator& generator) {
 int main(int argc, char** argv) {
   int32_t seed = 0;
   int periods = 0;
-  if (argc != 3 || !parseWhole(argv[1], seed) || seed % 2147483647 == 0 ||
+  if (argc != 3 || !parseWhole(argv[1], seed) ||
+      seed % numora::kMinimalStandard.modulus == 0 ||
       !parseWhole(argv[2], periods) || periods < 1) {
     std::fputs(kUsage, stderr);
     return kUsageStatus;

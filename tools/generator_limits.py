@@ -99,7 +99,7 @@ def periods():
     p2 = orders["combined, second"]
     both = p1 * p2 // gcd(p1, p2)
     print()
-    print(f"Combined state period: lcm({p1}, {p2}) = {p1} × {p2} / "
+    print(f"- Combined state period: lcm({p1}, {p2}) = {p1} × {p2} / "
           f"{gcd(p1, p2)} = {grouped(both)} ≈ {scientific(both)}")
     return orders["minimal standard"]
 
@@ -138,7 +138,8 @@ def runs():
 
 def games(live_runs):
     print("| Game | Outcomes of one round | Counted as | Reachable "
-          "fraction at most | If runs fell at random: never reached | "
+          "fraction at most | Never reached: at least (≥), or if runs fell at "
+          "random (≈) | "
           "Two rounds: reachable at most |")
     print("|---|---|---|---|---|---|")
     for k, n, unique in GAMES:
@@ -155,8 +156,9 @@ def games(live_runs):
         # reaches if the runs landed on outcomes independently at random.
         missed = exp(-live_runs / outcomes)
         missed_text = "≈ 0" if missed < 1e-12 else f"≈ {missed:.2g}"
-        if one < 1:
-            missed_text = f"≥ {1 - one:.10g}"[:12]
+        if one < 1:  # then a bound, exact
+            missed_text = (f"≥ 1 − {scientific(one)}" if one < 1e-3
+                           else f"≥ {1 - one:.3g}")
         two = min(1, live_runs / outcomes**2)
         game = f"{k} of {n}" + (" unique" if unique else " with repeats")
         one_text = ("all could be (" + f"{live_runs / outcomes:,.0f}"
@@ -166,10 +168,10 @@ def games(live_runs):
               f"{missed_text} | {two_text} |")
     print()
     k, n = 20, 80
-    print(f"20 of 80: C(80, 20) = {grouped(comb(n, k))}; "
+    print(f"- 20 of 80: C(80, 20) = {grouped(comb(n, k))}; "
           f"{grouped(live_runs)} / C(80, 20) = "
           f"{live_runs / comb(n, k):.4g}")
-    print(f"7 of 34 with repeats as a sorted multiset: C(40, 7) = "
+    print(f"- 7 of 34 with repeats as a sorted multiset: C(40, 7) = "
           f"{grouped(comb(40, 7))}")
 
 

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,9 +40,69 @@ TEST(Deviates, TakesTheWholeSignedRangeOfSeeds) {
   EXPECT_EQ(none.out, "");
 }
 
-TEST(Deviates, RejectsBadArgumentsWithOneUsageLine) {
+TEST(Deviates, RawModeLaysThe31BitOutputsEndToEndInLittleEndianWords) {
+  // minimal after seed 1 yields 2147466840, 1865008398, 524833574: their 31
+  // bits in a row, cut into 32-bit words, are ffff7cb1 bca71438 (the third
+  // word needs a fourth output).
+  const ProgramResult two = runDeviates({"--raw", "minimal", "1", "2"});
+  EXPECT_TRUE(two.exited(0)) << two.waitStatus;
+  EXPECT_EQ(two.out, std::string("\xb1\x7c\xff\xff\x38\x14\xa7\xbc", 8));
+}
+
+// The 31-bit outputs read back from a raw stream.
+std::vector<uint32_t> unpackOutputs(const std::string& bytes) {
+  std::vector<uint32_t> outputs;
+  uint64_t pending = 0;
+  int pendingBits = 0;
+  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
+    uint32_t word = 0;
+    for (int b = 3; b >= 0; --b) {
+      word = (word << 8) | static_cast<unsigned char>(bytes[i + b]);
+    }
+    pending = (pending << 32) | word;
+    pendingBits += 32;
+    while (pendingBits >= 31) {
+      pendingBits -= 31;
+      outputs.push_back(static_cast<uint32_t>(pending >> pendingBits) &
+                        0x7FFFFFFFu);
+    }
+  }
+  return outputs;
+}
+
+TEST(Deviates, RawOutputsAreTheIntegersBehindTheDeviates) {
+  struct Case {
+    const char* algorithm;
+    double modulus;  // deviate * modulus is the output
+  };
+  // 64 outputs: the word boundaries pass every bit position twice.
+  for (const Case& c : {Case{"shuffled", 2147483647.0},
+                        Case{"minimal", 2147483647.0},
+                        Case{"combined", 2147483563.0}}) {
+    const ProgramResult raw =
+        runDeviates({"--raw", c.algorithm, "12345", "62"});
+    ASSERT_TRUE(raw.exited(0)) << c.algorithm;
+    const std::vector<uint32_t> outputs = unpackOutputs(raw.out);
+    ASSERT_EQ(outputs.size(), 64u) << c.algorithm;
+    std::istringstream text(
+        readAsText(runDeviates({c.algorithm, "12345", "64"}).out));
+    for (uint32_t output : outputs) {
+      double deviate;
+      long state;
+      ASSERT_TRUE(text >> deviate >> state) << c.algorithm;
+      EXPECT_EQ(output, std::lround(deviate * c.modulus)) << c.algorithm;
+    }
+  }
+}
+
+TEST(Deviates, RejectsBadArgumentsWithTheUsage) {
   const Args cases[] = {
       {},
+      {"--raw"},
+      {"--raw", "combined"},
+      {"--raw", "combined", "1", "2", "3"},
+      {"--raw", "combined", "1", "-1"},
+      {"combined", "--raw", "1", "3"},
       {"combined", "1"},
       {"combined", "1", "3", "4"},
       {"fast", "1", "3"},
@@ -61,7 +124,9 @@ TEST(Deviates, RejectsBadArgumentsWithOneUsageLine) {
     EXPECT_TRUE(run.exited(2)) << line << "status " << run.waitStatus;
     EXPECT_EQ(run.out, "") << line;
     EXPECT_EQ(readAsText(run.err),
-              "usage: numora-deviates shuffled|minimal|combined SEED COUNT\n")
+              "usage: numora-deviates shuffled|minimal|combined SEED COUNT\n"
+              "       numora-deviates --raw shuffled|minimal|combined SEED "
+              "[WORDS]\n")
         << line;
   }
 }

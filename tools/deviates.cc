@@ -82,7 +82,9 @@ int writeRaw(numora::UniformGenerator& generator,
   // Words, not text: no LF may become CR LF.
   _setmode(_fileno(stdout), _O_BINARY);
 #endif
+#ifdef SIGPIPE
   std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows up as EPIPE instead
+#endif
   numora::RawWordPacker packer;
   unsigned char block[4 * numora::RawWordPacker::kBlockWords];
   uint64_t left = words.value_or(UINT64_MAX);

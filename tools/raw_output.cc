@@ -4,6 +4,7 @@
 
 #include "random/algorithms.h"
 #include "random/extended_product.h"
+#include "random/rounded_product.h"
 #include "random/schrage.h"
 
 namespace numora {
@@ -18,8 +19,10 @@ std::optional<uint32_t> rawOutput(DeviateFunction algorithm, double deviate) {
   // The combined generator never yields 0, and its product wants a positive
   // output.
   if (combined && output == 0) return std::nullopt;
-  const double product = combined ? extendedProductDeviate(output)
-                                  : kUnitScale * static_cast<double>(output);
+  // Rounded once to double, as the algorithms round it, on x87 too.
+  const double product =
+      combined ? extendedProductDeviate(output)
+               : roundedProduct(kUnitScale, static_cast<double>(output));
   if (product != deviate) return std::nullopt;
   return output;
 }

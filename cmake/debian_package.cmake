@@ -31,8 +31,9 @@ set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_time.cmake")
 include(CPack)
 
 # The package built twice, in two fresh copies of the sources, must be the
-# same bytes; each copy builds the programs anew.
-if(NUMORA_BUILD_TESTS)
+# same bytes; each copy builds the programs anew. The package is this
+# machine's, so only in a native build.
+if(NUMORA_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)
   add_test(NAME reproducible_package
     COMMAND ${PROJECT_SOURCE_DIR}/tests/reproducible_package_test.sh
             ${PROJECT_SOURCE_DIR} ${CMAKE_GENERATOR} ${CMAKE_CXX_COMPILER}

@@ -673,6 +673,9 @@ class TerminalPauseEnding
 // the terminal gets its settings back.
 TEST_P(TerminalPauseEnding, RestoresTheTerminal) {
   const auto& [program, ending] = GetParam();
+  if (underEmulator() && ending.killWith == SIGRTMAX) {
+    GTEST_SKIP() << "qemu-user keeps the last real-time signal for itself";
+  }
   TerminalJob job;
   ASSERT_NO_FATAL_FAILURE(interruptFirstPause(
       job, program.path, {"-s1", "-r3", "/p"}, ending.key, ending.killWith));

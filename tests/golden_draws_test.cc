@@ -1,6 +1,8 @@
 // The golden draws: every build, on every machine, must give them byte for
 // byte, from both executables and from the deviates tool, started as a user
 // starts them.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -29,8 +31,22 @@ std::vector<GoldenCase> casesOf(const std::string& program) {
   return chosen;
 }
 
+// Runs one case. On Windows standard output goes to a file: wine's pipes
+// take minutes for the tens of megabytes of the largest cases.
+ProgramResult runCase(const std::string& path, const GoldenCase& c) {
+#ifdef _WIN32
+  const char* const file = "golden_case_output.txt";
+  ProgramResult r = runBuilt(path, c.args, file, kCaseTimeoutMs);
+  std::ifstream in(file, std::ios::binary);
+  r.out.assign(std::istreambuf_iterator<char>(in), {});
+  return r;
+#else
+  return runBuilt(path, c.args, nullptr, kCaseTimeoutMs);
+#endif
+}
+
 void expectGolden(const std::string& path, const GoldenCase& c) {
-  const ProgramResult r = runBuilt(path, c.args, nullptr, kCaseTimeoutMs);
+  const ProgramResult r = runCase(path, c);
   // Read as text: on Windows every line ends in CR LF.
   EXPECT_TRUE(givesGolden(c, readAsText(r.out), readAsText(r.err),
                           r.exited(c.status),

@@ -100,7 +100,9 @@ ProgramResult startProgram(const std::string& path,
     const DWORD access = options.stdoutReadOnly ? GENERIC_READ : GENERIC_WRITE;
     *outFile.out() = CreateFileA(options.stdoutFile, access,
                                  FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
-                                 OPEN_EXISTING, 0, nullptr);
+                                 options.stdoutReadOnly ? OPEN_EXISTING
+                                                        : CREATE_ALWAYS,
+                                 0, nullptr);
     check(outFile.get() != INVALID_HANDLE_VALUE, "open stdout file");
   }
 

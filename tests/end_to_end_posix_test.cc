@@ -16,10 +16,7 @@ class EndToEndOnPosix : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(BothExecutables, EndToEndOnPosix,
                          testing::ValuesIn(kExecutables),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.index == 0 ? std::string("shared")
-                                                  : std::string("static");
-                         });
+                         executableName);
 
 const std::string kHelp = NUMORA_EXPECTED_HELP;
 const std::string kNotice = NUMORA_EXPECTED_NOTICE;

@@ -15,10 +15,7 @@ class EndToEnd : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(BothExecutables, EndToEnd,
                          testing::ValuesIn(kExecutables),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.index == 0 ? std::string("shared")
-                                                  : std::string("static");
-                         });
+                         executableName);
 
 // The golden draws (tests/golden/draws.txt) hold the exact streams and
 // status of many command lines; golden_draws_test.cc runs them.

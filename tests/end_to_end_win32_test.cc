@@ -21,10 +21,7 @@ class EndToEndOnWindows : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(BothExecutables, EndToEndOnWindows,
                          testing::ValuesIn(kExecutables),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.index == 0 ? std::string("shared")
-                                                  : std::string("static");
-                         });
+                         executableName);
 
 const std::string kHelp = NUMORA_EXPECTED_HELP;
 const std::string kNotice = NUMORA_EXPECTED_NOTICE;

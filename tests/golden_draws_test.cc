@@ -59,10 +59,7 @@ class GoldenDraws : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(BothExecutables, GoldenDraws,
                          testing::ValuesIn(kExecutables),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                           return info.index == 0 ? std::string("shared")
-                                                  : std::string("static");
-                         });
+                         executableName);
 
 TEST_P(GoldenDraws, AreWhatTheProgramWrites) {
   for (const GoldenCase& c : casesOf("numora")) expectGolden(GetParam(), c);

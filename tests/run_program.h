@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 namespace numora {
 
 struct ProgramResult {
@@ -45,6 +47,12 @@ inline std::string readAsText(std::string_view bytes) {
 // The two executables under test.
 inline const std::vector<std::string> kExecutables = {NUMORA_DYNAMIC_PATH,
                                                       NUMORA_STATIC_PATH};
+
+// The case names of a suite instantiated over kExecutables.
+inline std::string executableName(
+    const testing::TestParamInfo<std::string>& info) {
+  return info.index == 0 ? "shared" : "static";
+}
 
 }  // namespace numora
 

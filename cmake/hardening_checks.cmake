@@ -1,5 +1,6 @@
 # Checks of the finished programs from the outside: the manual page, the
-# Debian package, the process under faults, and the fuzzer's saved inputs.
+# README's examples, the Debian package, the process under faults, and the
+# fuzzer's saved inputs.
 # Each limit is several times what the test takes on a busy machine, so that
 # a hang fails it within minutes rather than stalling CI.
 
@@ -10,6 +11,10 @@ if(NUMORA_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)
     COMMAND ${PROJECT_SOURCE_DIR}/tests/man_page_test.sh
             ${PROJECT_SOURCE_DIR}/man/numora.1 $<TARGET_FILE:numora>)
   set_tests_properties(man_page PROPERTIES TIMEOUT 60)
+  add_test(NAME readme_examples
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/readme_examples_test.sh
+            ${PROJECT_SOURCE_DIR}/README.md $<TARGET_FILE:numora>)
+  set_tests_properties(readme_examples PROPERTIES TIMEOUT 60)
 
   add_test(NAME debian_package
     COMMAND ${PROJECT_SOURCE_DIR}/tests/debian_package_test.sh

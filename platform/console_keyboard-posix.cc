@@ -336,16 +336,21 @@ void TerminalKeyboard::waitForKey() {
   if (fd < 0) return;
   const WaitSignals signals(fd);
   // Only the first look may stop the job: one that was continued in the
-  // background (bg) waits there, without the terminal, until fg.
+  // background (bg) waits there, without the terminal, until fg. Unless its
+  // parent has gone meanwhile: a shell that exits leaves its jobs orphaned
+  // without a word, and the job looks again whether it could still be
+  // brought back.
   bool firstLook = true;
+  pid_t parent = getppid();
   for (;;) {
     const bool foreground = inForeground(fd);
     if (foreground) {
       if (!takeTerminal(fd)) return;
     } else if (tcgetsid(fd) != getsid(0)) {
       return;  // no longer the controlling terminal: a hang-up
-    } else if (firstLook) {
+    } else if (firstLook || getppid() != parent) {
       firstLook = false;
+      parent = getppid();
       if (!stopForTerminal(fd, signals.waitMask())) return;
       continue;
     }

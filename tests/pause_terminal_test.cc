@@ -408,6 +408,32 @@ TEST_P(JobInBackground, WaitsForFgAfterCtrlZInThePause) {
   EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
 }
 
+// Ctrl+Z in the pause, then bg, then the shell exits, as an inner shell
+// can: no shell is left to bring the job back, and it goes on without
+// waiting rather than wait there for ever.
+TEST_P(JobInBackground, GoesOnOnceNoShellCanContinueIt) {
+  const std::string expected = unpausedOutput(GetParam(), {"-s1", "-r2"});
+  TerminalJob job;
+  ASSERT_TRUE(
+      job.start(GetParam(), {"-s1", "-r2", "/p"}, {.nestedShell = true}));
+  ASSERT_TRUE(job.readUntil(kFirstRound));
+  ASSERT_TRUE(job.keyModeOn());
+  job.send("\x1a");
+  int status;
+  ASSERT_TRUE(job.nextStatus(&status));
+  ASSERT_TRUE(WIFSTOPPED(status)) << describeStatus(status);
+  job.restoreSettings();
+  job.background();
+  EXPECT_TRUE(job.keepsRunning(kQuietMs));
+
+  job.exitShell();
+  ASSERT_TRUE(job.nextStatus(&status));
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << describeStatus(status);
+  EXPECT_EQ(job.output(), expected);
+  EXPECT_TRUE(sameSettings(job.settings(), job.initialSettings()));
+}
+
 // Ctrl+Z in the middle of a round, then bg: the job stops once its pause
 // needs the terminal, and after fg the pause waits for its key.
 TEST_P(JobInBackground, PauseWaitsAfterCtrlZInARoundThenBgThenFg) {

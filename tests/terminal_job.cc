@@ -153,7 +153,8 @@ AssertionResult TerminalJob::start(const std::string& path,
   args.insert(args.begin(), command.begin(), command.end());
   const std::vector<char*> argv = argumentVector(args);
   detached_ = options.detached;
-  if (detached_ && prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) {
+  if ((options.detached || options.nestedShell) &&
+      prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0) != 0) {
     return AssertionFailure() << "prctl: " << std::strerror(errno);
   }
   int status[2];
@@ -169,6 +170,9 @@ AssertionResult TerminalJob::start(const std::string& path,
     close(status[0]);
     close(go[1]);
     close(commands[1]);
+    if (options.nestedShell) {
+      runOuterShell(status[1], go[0], commands[0], argv.data(), options);
+    }
     runShell(status[1], go[0], commands[0], argv.data(), options);
   }
   fcntl(master_, F_SETFD, FD_CLOEXEC);
@@ -215,6 +219,11 @@ void TerminalJob::killJob(int sig) {
 void TerminalJob::hangUp() {
   close(master_);
   master_ = -1;
+}
+
+void TerminalJob::exitShell() {
+  command('x');
+  detached_ = true;
 }
 
 AssertionResult TerminalJob::readUntil(std::string_view text) {
@@ -359,6 +368,25 @@ void TerminalJob::runShell(int statusFd, int goFd, int commandFd,
   }
 }
 
+// The outer shell: it starts the inner one as its foreground job and then
+// stays, keeping the terminal open after the inner one has gone.
+void TerminalJob::runOuterShell(int statusFd, int goFd, int commandFd,
+                                char* const argv[], JobOptions options) {
+  signal(SIGHUP, SIG_IGN);
+  signal(SIGTTOU, SIG_IGN);
+  const pid_t inner = fork();
+  if (inner < 0) _exit(127);
+  if (inner == 0) {
+    setpgid(0, 0);
+    tcsetpgrp(STDIN_FILENO, getpgrp());
+    runShell(statusFd, goFd, commandFd, argv, options);
+  }
+  close(statusFd);
+  close(commandFd);
+  waitpid(inner, nullptr, 0);
+  for (;;) pause();
+}
+
 // As sh -c 'numora &': a child that starts the program and ends at once.
 // Returns the program's process id once that child has ended, so that the
 // program starts already orphaned.
@@ -390,6 +418,7 @@ pid_t TerminalJob::startDetached(int goFd, char* const argv[],
 int TerminalJob::obey(int commandFd, pid_t program, bool* stopped) {
   char command;
   if (read(commandFd, &command, 1) != 1) return -1;
+  if (command == 'x') _exit(0);
   if (command == 'f') tcsetpgrp(STDIN_FILENO, program);
   if (*stopped) kill(-program, SIGCONT);
   *stopped = false;
@@ -435,13 +464,16 @@ void TerminalJob::runProgram(int goFd, char* const argv[],
 }
 
 // The detached program is this process's child once its parent has ended:
-// it waits for it itself, as the shell would not.
+// it waits for it itself, as no shell would.
 bool TerminalJob::waitForDetached(int* status) {
   const TestClock::time_point deadline = TestClock::now() + kDeadline;
   for (;;) {
     const pid_t changed = waitpid(program_, status, WNOHANG | WUNTRACED);
     if (changed == program_) return true;
-    if (changed < 0 || TestClock::now() > deadline) return false;
+    // Not yet this process's child: its parent is still ending.
+    if ((changed < 0 && errno != ECHILD) || TestClock::now() > deadline) {
+      return false;
+    }
     std::this_thread::sleep_for(kPollStep);
   }
 }

@@ -63,6 +63,10 @@ struct JobOptions {
   // The test process takes the orphan in, as a process outside the
   // terminal's session, to learn how it ends.
   bool detached = false;
+  // Started by a shell that runs inside another one, as bash started from
+  // bash: the inner shell can exit (exitShell) and leave the job orphaned
+  // on a terminal that stays open. The test process takes the orphan in.
+  bool nestedShell = false;
   // Started by setsid: in a session of its own, with no controlling
   // terminal, its standard streams still on the terminal.
   bool newSession = false;
@@ -112,6 +116,10 @@ class TerminalJob {
 
   void hangUp();
 
+  // The inner shell of a nestedShell job exits, as after "exit" at its
+  // prompt; its jobs are left running.
+  void exitShell();
+
   // Reads until the output contains text; output comes in pieces.
   ::testing::AssertionResult readUntil(std::string_view text);
 
@@ -137,6 +145,9 @@ class TerminalJob {
                                     char* const argv[], JobOptions options);
   static pid_t startDetached(int goFd, char* const argv[],
                              JobOptions options);
+  [[noreturn]] static void runOuterShell(int statusFd, int goFd,
+                                         int commandFd, char* const argv[],
+                                         JobOptions options);
   static int obey(int commandFd, pid_t program, bool* stopped);
   [[noreturn]] static void runProgram(int goFd, char* const argv[],
                                       JobOptions options);
@@ -150,7 +161,9 @@ class TerminalJob {
   int statusFd_ = -1;   // wait statuses of the program, from the shell
   int goFd_ = -1;       // the program starts once a byte arrives here
   int commandFd_ = -1;  // fg and bg, to the shell
-  bool detached_ = false;  // the program is this process's to wait for
+  // The program is this process's child, or will be once its parent has
+  // ended, and this process waits for it itself.
+  bool detached_ = false;
   bool ended_ = false;
   termios initial_ = {};
   std::string output_;  // as the terminal sent it, CR LF line ends

@@ -48,10 +48,15 @@ inline std::string readAsText(std::string_view bytes) {
 inline const std::vector<std::string> kExecutables = {NUMORA_DYNAMIC_PATH,
                                                       NUMORA_STATIC_PATH};
 
+// The case name of one of kExecutables.
+inline std::string nameOfExecutable(const std::string& path) {
+  return path == kExecutables[0] ? "shared" : "static";
+}
+
 // The case names of a suite instantiated over kExecutables.
 inline std::string executableName(
     const testing::TestParamInfo<std::string>& info) {
-  return info.index == 0 ? "shared" : "static";
+  return nameOfExecutable(info.param);
 }
 
 }  // namespace numora

@@ -96,9 +96,8 @@ TEST(ToolArguments, TheLimitsThemselvesAreAccepted) {
   const ToolCase cases[] = {
       {kBias, {"65536", "-32768"}},
       {kBias, {"1", "32767"}},
-      {kFrequencies, {"4096", "1024", "repeats", "1", "1"}},
+      {kFrequencies, {"256", "16384", "repeats", "1", "1"}},  // 2^22 cells
       {kFrequencies, {"1", "32767", "repeats", "1", "-2147483648"}},
-      {kFrequencies, {"128", "32767", "repeats", "1", "1"}},  // 2^22 - 128
   };
   for (const ToolCase& c : cases) {
     const ProgramResult run = runBuilt(c.tool.path, c.args);

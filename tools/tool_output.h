@@ -1,6 +1,7 @@
 #ifndef NUMORA_TOOLS_TOOL_OUTPUT_H_
 #define NUMORA_TOOLS_TOOL_OUTPUT_H_
 
+#include <cstdio>  // MinGW's format name below
 #include <string_view>
 
 #include "draw/output_buffer.h"

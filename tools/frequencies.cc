@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "draw/draw_round.h"
-#include "random/schrage.h"
+#include "random/seeds.h"
 #include "random/uniform_generator.h"
 #include "tools/chi_square.h"
 #include "tools/tool_arguments.h"
@@ -119,8 +119,7 @@ int main(int argc, char** argv) {
   const auto seed = args.whole<int32_t>();
   args.require(!unique || numbers < high);
   args.require(int64_t{numbers} * high <= kLargestPositionCells);
-  // A stuck seed draws the low limit every time.
-  args.require(seed % numora::kMinimalStandard.modulus != 0);
+  args.require(!numora::isStuckSeed(seed));  // it draws only the low limit
   if (!args.accepted()) return numora::usageError(kUsage);
 
   // Opened before the long work, so that a bad path costs no time.

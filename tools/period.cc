@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "random/algorithms.h"
-#include "random/schrage.h"
+#include "random/seeds.h"
 #include "random/shuffle_table.h"
 #include "random/uniform_generator.h"
 #include "tools/raw_output.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   numora::ToolArguments args(argc, argv);
   const auto seed = args.whole<int32_t>();
   const int periods = args.whole<int>(1, kLargestPeriods);
-  args.require(seed % numora::kMinimalStandard.modulus != 0);
+  args.require(!numora::isStuckSeed(seed));  // its state stays 0
   if (!args.accepted()) return numora::usageError(kUsage);
 
   numora::ToolOutput out("numora-period");

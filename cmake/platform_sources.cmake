@@ -7,7 +7,7 @@
 #   numora_entry_point        main() of numora and numora-static
 #
 # The web build (Emscripten) runs under node or in the page's worker; its
-# libc++ needs a few shims, included before every source.
+# libc++ needs a few shims, included before every source of the project.
 if(EMSCRIPTEN)
   set(numora_platform_sources
     platform/clocks-web.cc
@@ -15,7 +15,7 @@ if(EMSCRIPTEN)
     platform/fd_sink-web.cc
   )
   set(numora_entry_point platform/main-web.cc)
-  add_compile_options(
+  target_compile_options(numora_build_flags INTERFACE
     "SHELL:-include ${PROJECT_SOURCE_DIR}/platform/libcxx_shims-web.h")
 elseif(WIN32)
   set(numora_platform_sources

@@ -77,9 +77,8 @@ add_custom_command(OUTPUT ${numora_web_zip}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})
 
-# The deviates tool, for its golden cases; node's own files for its
-# standard streams, which it writes with stdio.
-add_executable(numora-deviates tools/deviates.cc tools/raw_output.cc)
-target_link_libraries(numora-deviates PRIVATE numora_core)
-target_link_options(numora-deviates PRIVATE ${numora_web_link_options}
-  -sENVIRONMENT=node -sNODERAWFS=1)
+if(NUMORA_BUILD_TESTS)
+  enable_testing()
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)  # no threads here
+  include(tests/web.cmake)
+endif()

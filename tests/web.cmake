@@ -1,0 +1,35 @@
+# The web build's tests: the golden draws through numora.js under node, and
+# the page's tests in chromium (web/tests/, run by node with Playwright).
+# Included by cmake/web.cmake.
+include(${PROJECT_SOURCE_DIR}/cmake/googletest.cmake)
+include(GoogleTest)
+
+# A program of this build is started as node starts it.
+set(numora_node ${CMAKE_CROSSCOMPILING_EMULATOR})
+
+# The golden file's cases of numora, each started as `node numora.js ARGS`
+# from a test that itself runs under node. The deviates tool is not built:
+# its printf of doubles goes through the 128-bit long double that wasm
+# emulates in software, and its golden cases would take minutes.
+add_executable(numora_web_golden_tests
+  tests/golden_draws.cc
+  tests/golden_draws_test.cc
+  tests/run_program-web.cc
+)
+target_include_directories(numora_web_golden_tests PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(numora_web_golden_tests PRIVATE
+  numora_build_flags GTest::gtest_main)
+# The largest golden outputs are tens of megabytes, held twice at a time.
+target_link_options(numora_web_golden_tests PRIVATE
+  -sENVIRONMENT=node -sNODERAWFS=1 -sSINGLE_FILE=1
+  -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=2GB)
+add_dependencies(numora_web_golden_tests numora)
+target_compile_definitions(numora_web_golden_tests PRIVATE
+  NUMORA_WEB_PATH="$<TARGET_FILE:numora>"
+  NUMORA_DEVIATES_PATH=""
+  NUMORA_GOLDEN_DRAWS_PATH="${PROJECT_SOURCE_DIR}/tests/golden/draws.txt"
+  NUMORA_VERSION="${PROJECT_VERSION}"
+  "NUMORA_EMULATOR=\"${numora_node}\",")
+gtest_discover_tests(numora_web_golden_tests DISCOVERY_MODE PRE_TEST
+  TEST_FILTER "*GoldenDraws*"
+  DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)

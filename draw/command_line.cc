@@ -26,14 +26,19 @@ bool readOption(char letter, const char* value, DrawSettings& settings) {
 }
 
 // Returns false when the character names no switch.
-bool readSwitch(char name, DrawSettings& settings, TextRequests& texts) {
+bool readSwitch(char name, CommandLine& line) {
+  // Each text is shown once, where it was first asked for.
+  const auto show = [&line](CommandLineText::Kind kind, bool& shown) {
+    if (!shown) line.shown.push_back({kind, {}});
+    shown = true;
+  };
   switch (name) {
     case '?':
-    case 'h': texts.requestHelp(); return true;
-    case 'c': texts.requestNotice(); return true;
-    case 'p': settings.pause = true; return true;
-    case 's': settings.sorted = true; return true;
-    case 'u': settings.unique = true; return true;
+    case 'h': show(CommandLineText::kHelp, line.help); return true;
+    case 'c': show(CommandLineText::kNotice, line.notice); return true;
+    case 'p': line.settings.pause = true; return true;
+    case 's': line.settings.sorted = true; return true;
+    case 'u': line.settings.unique = true; return true;
     default: return false;
   }
 }
@@ -52,24 +57,25 @@ int32_t convertOptionValue(const char* text) {
   return static_cast<int32_t>(value);
 }
 
-void readCommandLine(int argc, const char* const* argv, DrawSettings& settings,
-                     TextRequests& texts, Diagnostics& diagnostics) {
+CommandLine parseCommandLine(int argc, const char* const* argv) {
+  CommandLine line;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     // The second character is only looked at when there is one, so that
     // "-" and "/" alone are reported rather than read past their end.
     if (arg[0] == '-') {
-      if (arg[1] == '\0' || !readOption(arg[1], arg + 2, settings)) {
-        diagnostics.line("Unrecognized option ", arg, " ignored");
+      if (arg[1] == '\0' || !readOption(arg[1], arg + 2, line.settings)) {
+        line.shown.push_back({CommandLineText::kUnrecognizedOption, arg});
       }
     } else if (arg[0] == '/') {
-      if (arg[1] == '\0' || !readSwitch(arg[1], settings, texts)) {
-        diagnostics.line("Unrecognized switch ", arg, " ignored");
+      if (arg[1] == '\0' || !readSwitch(arg[1], line)) {
+        line.shown.push_back({CommandLineText::kUnrecognizedSwitch, arg});
       }
     } else {
-      diagnostics.line("Unrecognized argument ", arg, " ignored");
+      line.shown.push_back({CommandLineText::kUnrecognizedArgument, arg});
     }
   }
+  return line;
 }
 
 }  // namespace numora

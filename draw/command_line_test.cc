@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/string_sink.h"
 
 namespace numora {
 namespace {
@@ -37,84 +36,72 @@ TEST(ConvertOptionValue, FollowsTheConversionRuleWithWrapAround) {
   }
 }
 
-// Reads a command line into fresh settings and keeps what was reported.
-struct Parsed {
-  explicit Parsed(std::vector<const char*> args) {
-    args.insert(args.begin(), "numora");
-    OutputBuffer buffer(out);
-    Diagnostics diagnostics(buffer, err);
-    TextRequests texts(buffer);
-    readCommandLine(static_cast<int>(args.size()), args.data(), settings,
-                    texts, diagnostics);
-    helpWritten = texts.helpWritten();
-    buffer.flush();
-  }
-  DrawSettings settings;
-  StringSink out, err;
-  bool helpWritten = false;
-};
+// Parses a command line given without the program's name.
+CommandLine parse(std::vector<const char*> args) {
+  args.insert(args.begin(), "numora");
+  return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
 
-TEST(ReadCommandLine, NoArgumentsKeepTheDefaults) {
-  Parsed p({});
+TEST(ParseCommandLine, NoArgumentsKeepTheDefaults) {
+  const CommandLine p = parse({});
   EXPECT_EQ(p.settings.rounds, 1);
   EXPECT_EQ(p.settings.numDraw, 7);
   EXPECT_EQ(p.settings.low, 1);
   EXPECT_EQ(p.settings.high, 34);
   EXPECT_FALSE(p.settings.seed.has_value());
   EXPECT_FALSE(p.settings.sorted || p.settings.pause || p.settings.unique);
-  EXPECT_EQ(p.out.text + p.err.text, "");
+  EXPECT_TRUE(p.shown.empty());
 }
 
-TEST(ReadCommandLine, OptionsKeepTheLow16BitsAndTheSeedAll32) {
-  Parsed p({"-r", "-n70000", "-l-5", "-h65535", "-s99999999999999999999"});
+TEST(ParseCommandLine, OptionsKeepTheLow16BitsAndTheSeedAll32) {
+  const CommandLine p = parse({"-r", "-n70000", "-l-5", "-h65535", "-s99999999999999999999"});
   EXPECT_EQ(p.settings.rounds, 0);
   EXPECT_EQ(p.settings.numDraw, 4464);
   EXPECT_EQ(p.settings.low, -5);
   EXPECT_EQ(p.settings.high, -1);
   EXPECT_EQ(p.settings.seed, 1661992959);
 
-  EXPECT_EQ(Parsed({"-n40000"}).settings.numDraw, -25536);
-  EXPECT_EQ(Parsed({"-s0"}).settings.seed, 0);
+  EXPECT_EQ(parse({"-n40000"}).settings.numDraw, -25536);
+  EXPECT_EQ(parse({"-s0"}).settings.seed, 0);
 }
 
-TEST(ReadCommandLine, TheLastValueOfAnOptionWins) {
-  Parsed p({"-r5", "-n3", "-r2"});
+TEST(ParseCommandLine, TheLastValueOfAnOptionWins) {
+  const CommandLine p = parse({"-r5", "-n3", "-r2"});
   EXPECT_EQ(p.settings.rounds, 2);
   EXPECT_EQ(p.settings.numDraw, 3);
 }
 
-TEST(ReadCommandLine, SwitchesTurnFlagsOnAndReadOnlyTheirSecondCharacter) {
-  Parsed p({"/sorted", "/p", "/u"});
+TEST(ParseCommandLine, SwitchesTurnFlagsOnAndReadOnlyTheirSecondCharacter) {
+  const CommandLine p = parse({"/sorted", "/p", "/u"});
   EXPECT_TRUE(p.settings.sorted);
   EXPECT_TRUE(p.settings.pause);
   EXPECT_TRUE(p.settings.unique);
-  EXPECT_EQ(p.err.text, "");
+  EXPECT_TRUE(p.shown.empty());
 }
 
-TEST(ReadCommandLine, ReportsEachUnrecognizedArgumentWholeAndGoesOn) {
-  Parsed p({"-R5", "/S", "", "5", "-", "/", "-?", "-n3"});
-  EXPECT_EQ(p.err.text,
-            "Unrecognized option -R5 ignored\n"
-            "Unrecognized switch /S ignored\n"
-            "Unrecognized argument  ignored\n"
-            "Unrecognized argument 5 ignored\n"
-            "Unrecognized option - ignored\n"
-            "Unrecognized switch / ignored\n"
-            "Unrecognized option -? ignored\n");
+// What is shown, as kind letters and arguments, in order.
+std::string shownOf(const CommandLine& line) {
+  std::string shown;
+  for (const CommandLineText& t : line.shown) {
+    shown += "HNOSA"[t.kind];
+    shown.append(t.argument).push_back('|');
+  }
+  return shown;
+}
+
+TEST(ParseCommandLine, NotesEachUnrecognizedArgumentWholeAndGoesOn) {
+  const CommandLine p = parse({"-R5", "/S", "", "5", "-", "/", "-?", "-n3"});
+  EXPECT_EQ(shownOf(p), "O-R5|S/S|A|A5|O-|S/|O-?|");
   EXPECT_EQ(p.settings.numDraw, 3);
-  EXPECT_FALSE(p.helpWritten);
+  EXPECT_FALSE(p.help);
 }
 
-TEST(ReadCommandLine, HelpIsWrittenOnceAndArgumentsAfterItAreStillRead) {
-  Parsed p({"/h", "/?", "-r-5", "-x"});
-  EXPECT_TRUE(p.helpWritten);
-  EXPECT_EQ(p.settings.rounds, -5);  // stored, not repaired
-  EXPECT_EQ(p.err.text, "Unrecognized option -x ignored\n");
-  // Written once: the help text's first heading occurs once.
-  const std::string heading = "Options available:";
-  const size_t first = p.out.text.find(heading);
-  ASSERT_NE(first, std::string::npos);
-  EXPECT_EQ(p.out.text.find(heading, first + 1), std::string::npos);
+TEST(ParseCommandLine, HelpAndNoticeAreShownOnceWhereFirstAskedFor) {
+  const CommandLine p = parse({"-x", "/h", "/c", "/?", "-r-5", "/c", "/help"});
+  EXPECT_EQ(shownOf(p), "O-x|H|N|");
+  EXPECT_TRUE(p.help);
+  EXPECT_TRUE(p.notice);
+  EXPECT_EQ(p.settings.rounds, -5);  // read after help, stored, not repaired
 }
 
 }  // namespace

@@ -9,9 +9,8 @@
 
 #include "draw/draw_run.h"
 #include "draw/keyboard.h"
-#include "draw/output_buffer.h"
-#include "draw/texts.h"
 #include "random/uniform_generator.h"
+#include "tests/expected_texts.h"
 #include "tests/string_sink.h"
 
 namespace numora {
@@ -125,14 +124,6 @@ class NoKeyboard : public Keyboard {
   void waitForKey() override {}
 };
 
-std::string noticeText() {
-  StringSink sink;
-  OutputBuffer out(sink);
-  writeNotice(out);
-  out.flush();
-  return sink.text;
-}
-
 // The whole output of a run, as the reference rule makes it.
 std::string referenceOutput(int32_t seed, const RoundPlan& plan,
                             int rounds) {
@@ -143,7 +134,7 @@ std::string referenceOutput(int32_t seed, const RoundPlan& plan,
     for (int32_t n : all[static_cast<size_t>(i)]) text += std::to_string(n) + "\n";
     if (i + 1 < rounds) text += "\n";
   }
-  return text + noticeText();
+  return text + NUMORA_EXPECTED_NOTICE;
 }
 
 TEST(DrawRun, WritesTheRoundsOfTheReferenceRule) {

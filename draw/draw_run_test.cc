@@ -152,6 +152,63 @@ TEST(DrawRun, UniqueDrawsFromAStuckGeneratorAreRefused) {
   EXPECT_EQ(runWith({"-s0", "-n2", "-r0", "/u"}).status, 0);
 }
 
+// A stuck seed keeps its draws, the low limit every time, and says so; the
+// warning follows the repairs.
+TEST(DrawRun, AStuckSeedWithoutUniqueDrawsTheLowLimitAndWarns) {
+  const std::string warning =
+      "Seed is a multiple of 2147483647. Every number drawn is the low "
+      "limit.\n";
+  for (const char* seed : {"-s0", "-s2147483647", "-s-2147483647"}) {
+    const RunResult run = runWith({seed, "-n3"});
+    EXPECT_EQ(run.status, 0) << seed;
+    EXPECT_EQ(run.out, "\n1\n1\n1\n" NUMORA_EXPECTED_NOTICE) << seed;
+    EXPECT_EQ(run.err, warning) << seed;
+  }
+  const RunResult swapped = runWith({"-s0", "-n1", "-l9", "-h5", "/u"});
+  EXPECT_EQ(swapped.out, "\n5\n" NUMORA_EXPECTED_NOTICE);
+  EXPECT_EQ(swapped.err,
+            "Low limit higher than high limit. Values swapped.\n" + warning);
+  EXPECT_EQ(runWith({"-s0", "-r0"}).err, "");  // nothing is drawn
+}
+
+// The steps a page takes: a round at a time, with the output of each round
+// complete before the next is drawn.
+TEST(DrawRun, CanBeDrivenOneRoundAtATime) {
+  const char* args[] = {"numora", "-s12345", "-r3", "-n6", "-h49", "/u", "/s",
+                        "/p"};
+  StringSink out, err;
+  DrawRun run(8, args, out, err);
+  EXPECT_EQ(run.seed(), 12345);
+  EXPECT_EQ(run.rounds(), 3);
+  EXPECT_EQ(out.text, "\n");
+  const std::string rounds = NUMORA_EXPECTED_THREE_ROUNDS;
+  std::vector<bool> pauses;
+  while (run.hasNextRound()) {
+    run.writeNextRound();
+    pauses.push_back(run.pauseDue());
+    if (run.pauseDue()) {
+      EXPECT_EQ(out.text, rounds.substr(0, out.text.size()));
+    }
+  }
+  EXPECT_EQ(run.roundsWritten(), 3);
+  EXPECT_EQ(pauses, (std::vector<bool>{true, true, false}));
+  EXPECT_EQ(run.finish(), 0);
+  EXPECT_EQ(out.text, rounds + NUMORA_EXPECTED_NOTICE);
+  EXPECT_EQ(err.text, "");
+}
+
+// A seed from the clocks is chosen before the first round and can be read,
+// so that the draw can be repeated.
+TEST(DrawRun, TellsTheSeedItTookFromTheClocks) {
+  const char* args[] = {"numora", "-n6", "-h49"};
+  StringSink out, err;
+  DrawRun run(3, args, out, err);
+  while (run.hasNextRound()) run.writeNextRound();
+  run.finish();
+  const std::string seed = "-s" + std::to_string(run.seed());
+  EXPECT_EQ(runWith({seed.c_str(), "-n6", "-h49"}).out, out.text);
+}
+
 TEST(DrawRun, PausesBetweenRoundsAfterTheirSeparatorIsWritten) {
   const RunResult run = runWith({"-s12345", "-r3", "-n6", "-h49", "/u", "/s", "/p"});
   EXPECT_EQ(run.out, NUMORA_EXPECTED_THREE_ROUNDS NUMORA_EXPECTED_NOTICE);

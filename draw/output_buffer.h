@@ -24,7 +24,7 @@ class OutputBuffer {
   // Allocates the buffer; throws std::bad_alloc when there is no room.
   explicit OutputBuffer(ByteSink& sink)
       : sink_(sink),
-        buffer_(std::make_unique_for_overwrite<char[]>(kCapacity)) {}
+        buffer_(new char[kCapacity]) {}  // left uninitialised: only written
   OutputBuffer(const OutputBuffer&) = delete;
   OutputBuffer& operator=(const OutputBuffer&) = delete;
 

@@ -1,5 +1,6 @@
 #include "draw/texts.h"
 
+#include <cstring>
 #include <string_view>
 
 #ifndef NUMORA_VERSION
@@ -55,16 +56,41 @@ void writeText(OutputBuffer& out, const std::string_view (&lines)[N]) {
 void writeHelp(OutputBuffer& out) { writeText(out, kHelpLines); }
 void writeNotice(OutputBuffer& out) { writeText(out, kNoticeLines); }
 
-void TextRequests::requestHelp() {
-  if (!helpPending_) return;
-  helpPending_ = false;
-  writeHelp(out_);
+std::string_view warningText(Warning warning) {
+  switch (warning) {
+    case Warning::kRoundsNegative:
+      return "Number of rounds to draw was negative. Changed to absolute "
+             "value.";
+    case Warning::kNumDrawNegative:
+      return "Number of draws was negative. Changed to absolute value.";
+    case Warning::kLimitsSwapped:
+      return "Low limit higher than high limit. Values swapped.";
+    case Warning::kUniqueBeyondRange:
+      return "Number of unique draws was larger than the range. Changed to "
+             "range size.";
+    case Warning::kStuckSeed:
+      return "Seed is a multiple of 2147483647. Every number drawn is the "
+             "low limit.";
+  }
+  return {};
 }
 
-void TextRequests::requestNotice() {
-  if (!noticePending_) return;
-  noticePending_ = false;
-  writeNotice(out_);
+std::string unrecognizedText(const CommandLineText& text) {
+  std::string_view what = "argument ";
+  if (text.kind == CommandLineText::kUnrecognizedOption) what = "option ";
+  if (text.kind == CommandLineText::kUnrecognizedSwitch) what = "switch ";
+  std::string line = "Unrecognized ";
+  line.append(what).append(text.argument).append(" ignored");
+  return line;
+}
+
+std::string stuckUniqueText(int32_t seed) {
+  return "numora: seed " + std::to_string(seed) +
+         " draws only one number; unique numbers are impossible";
+}
+
+std::string writeErrorText(int error) {
+  return std::string("numora: write error: ") + std::strerror(error);
 }
 
 }  // namespace numora

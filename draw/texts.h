@@ -1,29 +1,46 @@
 #ifndef NUMORA_DRAW_TEXTS_H_
 #define NUMORA_DRAW_TEXTS_H_
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "draw/command_line.h"
 #include "draw/output_buffer.h"
 
 namespace numora {
 
-// The help text and the notice, each written at most once per run.
-class TextRequests {
- public:
-  explicit TextRequests(OutputBuffer& out) : out_(out) {}
+// Every fixed text the program writes, gathered here so that they can be
+// read in one place.
 
-  // Write the text unless this run has written it already.
-  void requestHelp();
-  void requestNotice();
-
-  bool helpWritten() const { return !helpPending_; }
-
- private:
-  OutputBuffer& out_;
-  bool helpPending_ = true;
-  bool noticePending_ = true;
-};
-
+// The help text and the notice, on standard output.
 void writeHelp(OutputBuffer& out);
 void writeNotice(OutputBuffer& out);
+
+// What heads each round of a run of several rounds, before its number.
+inline constexpr std::string_view kRoundHeader = "Drawing round number ";
+
+// The warnings of a run's plan: the repairs of its settings, and a seed
+// that makes every number the same. Each is one line on standard error.
+enum class Warning {
+  kRoundsNegative,     // -r below 0: its absolute value is used
+  kNumDrawNegative,    // -n below 0: likewise
+  kLimitsSwapped,      // -l above -h: the two are exchanged
+  kUniqueBeyondRange,  // /u with more numbers than the range holds
+  kStuckSeed,          // a seed that draws only the low limit, kept as given
+};
+std::string_view warningText(Warning warning);
+
+// The line of standard error for an argument the command line skipped;
+// `text` is one of the unrecognized kinds.
+std::string unrecognizedText(const CommandLineText& text);
+
+// The lines that end a run with status 1.
+std::string stuckUniqueText(int32_t seed);  // /u cannot be met
+std::string writeErrorText(int error);      // errno of the failed write
+// Whole, with its newline, so that it goes out in one write that needs no
+// memory.
+inline constexpr std::string_view kOutOfMemoryLine = "numora: out of memory\n";
 
 }  // namespace numora
 

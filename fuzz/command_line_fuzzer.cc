@@ -7,10 +7,8 @@
 #include <string>
 
 #include "draw/command_line.h"
-#include "draw/diagnostics.h"
 #include "draw/draw_run.h"
 #include "draw/draw_settings.h"
-#include "draw/output_buffer.h"
 #include "draw/texts.h"
 #include "fuzz/argument_list.h"
 #include "fuzz/capture.h"
@@ -31,18 +29,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace numora;
   const ArgumentList args(data, size);
 
-  // The command line alone, to learn what the run will be asked to do.
-  DrawSettings settings;
-  StringSink commandLineErr;
-  bool help = false;
-  {
-    DiscardSink discard;
-    OutputBuffer out(discard);
-    Diagnostics diagnostics(out, commandLineErr);
-    TextRequests texts(out);
-    readCommandLine(args.argc(), args.argv(), settings, texts, diagnostics);
-    help = texts.helpWritten();
+  // The command line alone, to learn what the run will be asked to do,
+  // and the lines it must report first.
+  const CommandLine line = parseCommandLine(args.argc(), args.argv());
+  std::string commandLineErr;
+  for (const CommandLineText& text : line.shown) {
+    if (text.kind != CommandLineText::kHelp &&
+        text.kind != CommandLineText::kNotice) {
+      commandLineErr += unrecognizedText(text) + '\n';
+    }
   }
+  const bool help = line.help;
+  const DrawSettings& settings = line.settings;
   const ExpectedRun expected = expectRun(settings, help);
   if (!help && expected.work(kWorkLimit) >= kWorkLimit) {
     return -1;  // too costly: not worth keeping in the corpus either
@@ -52,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   StringSink err;
   CountingKeyboard keyboard;
   const int status = runDraw(args.argc(), args.argv(), {out, err, keyboard});
-  checkRun(expected, {status, out.text, err.text, commandLineErr.text,
+  checkRun(expected, {status, out.text, err.text, commandLineErr,
                       keyboard.waits});
   return 0;
 }

@@ -10,12 +10,10 @@
 #include "draw/output_buffer.h"
 #include "draw/texts.h"
 #include "fuzz/capture.h"
+#include "random/seeds.h"
 
 namespace numora {
 namespace {
-
-// 2^31 - 1: a seed that is a multiple of it leaves the generator at 0.
-constexpr int32_t kModulus = 2147483647;
 
 [[noreturn]] void violation(std::string_view what, std::string_view detail) {
   std::fprintf(stderr, "broken invariant: %.*s: %.*s\n",
@@ -123,23 +121,25 @@ std::string_view withoutNotice(std::string_view out) {
 }  // namespace
 
 bool ExpectedRun::stuck() const {
-  return unique && numDraw >= 2 && rounds >= 1 && seed &&
-         *seed % kModulus == 0;
+  return unique && numDraw >= 2 && rounds >= 1 && seed && isStuckSeed(*seed);
 }
 
 uint64_t ExpectedRun::work(uint64_t limit) const {
   const uint64_t lines = uint64_t(rounds) * (uint64_t(numDraw) + 2);
   if (lines >= limit) return limit;
-  if (!unique || rounds == 0 || stuck()) return lines;
-  // Filling place k of a unique round takes range / (range - k) draws on
-  // average, and each draw is compared with the k numbers already there.
+  if (rounds == 0 || stuck()) return lines;
+  // A draw costs the same whatever the round holds; only a unique round
+  // draws more than it keeps: filling place k takes range / (range - k)
+  // draws on average. A sorted round may walk its whole range once more.
   const double range = double(high) - low + 1;
-  double steps = 0;
-  for (int32_t k = 0; k < numDraw; ++k) {
-    steps += range / (range - k) * (k + 1);
-    if (steps * rounds >= double(limit)) return limit;
+  double draws = numDraw;
+  if (unique) {
+    draws = 0;
+    for (int32_t k = 0; k < numDraw; ++k) draws += range / (range - k);
   }
-  return lines + uint64_t(steps * rounds);
+  if (sorted) draws += range / 64;  // the walk reads 64 offsets a step
+  const double total = lines + draws * rounds;
+  return total >= double(limit) ? limit : uint64_t(total);
 }
 
 ExpectedRun expectRun(const DrawSettings& settings, bool help) {
@@ -170,18 +170,14 @@ void checkRun(const ExpectedRun& expected, const RunOutcome& outcome) {
     require(outcome.pauses == 0, "pause in a help run");
     return;
   }
-  // A seed from the clocks is unknown here; it may be stuck too, once in
-  // two billion runs.
-  const bool mayBeStuck = expected.stuck() ||
-      (!expected.seed && expected.unique && expected.numDraw >= 2 &&
-       expected.rounds >= 1);
-  if (outcome.status == 1 && mayBeStuck) {
+  // A seed from the clocks is never a stuck one.
+  if (expected.stuck()) {
+    require(outcome.status == 1, "status of a refused run");
     require(outcome.out == textOf(writeNotice), "draws from a stuck seed");
     require(outcome.err.ends_with("unique numbers are impossible\n"),
             "stuck seed not reported", outcome.err);
     return;
   }
-  require(!expected.stuck(), "stuck seed not refused");
   require(outcome.status == 0, "status of a completed run",
           std::to_string(outcome.status));
   checkDraws(expected, withoutNotice(outcome.out));

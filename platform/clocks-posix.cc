@@ -8,7 +8,7 @@ uint32_t calendarSeconds() {
   return static_cast<uint32_t>(time(nullptr));
 }
 
-uint32_t processTicks() {
+uint32_t monotonicNanoseconds() {
   // Nanoseconds of the monotonic clock: distinct for every run, and never
   // stepped by changes of the calendar time.
   struct timespec now;

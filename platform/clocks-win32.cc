@@ -10,7 +10,7 @@ uint32_t calendarSeconds() {
   return static_cast<uint32_t>(time(nullptr));
 }
 
-uint32_t processTicks() {
+uint32_t monotonicNanoseconds() {
   // Nanoseconds of the performance counter, Windows' monotonic clock, in
   // the same shape as on other systems: whole seconds times 10^9 plus the
   // nanoseconds within the second, wrapped to 32 bits. Both queries cannot

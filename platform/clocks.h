@@ -10,11 +10,10 @@ uint32_t calendarSeconds();
 
 // Nanoseconds of the system's monotonic clock (CLOCK_MONOTONIC on POSIX
 // systems, the performance counter on Windows), wrapped to 32 bits, so that
-// any two calls differ. It stands in for the process clock in the seed of a
-// run without -s: the process clock
-// counts CPU time, which hardly differs between two runs started in the same
-// second, so seeds made from it would repeat.
-uint32_t processTicks();
+// any two calls differ. Seeds from the clocks rest on it rather than on the
+// processor time a process has used, which hardly differs between two runs
+// started in the same second.
+uint32_t monotonicNanoseconds();
 
 }  // namespace numora
 

@@ -1,6 +1,7 @@
 #include "random/extended_product.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 
 #include "random/algorithms.h"
@@ -10,10 +11,6 @@ namespace {
 
 // Bits below the hidden bit of a double's significand.
 constexpr int kFractionBits = 52;
-// Exponent bias of a double.
-constexpr int kDoubleBias = 1023;
-// Exponent bias of a double, taken to the last bit of the significand.
-constexpr int kExponentBias = kDoubleBias + kFractionBits;
 // Bits of an x87 extended significand, and the bits it has beyond a double's.
 constexpr int kExtendedBits = 64;
 constexpr int kExtraBits = kExtendedBits - (kFractionBits + 1);
@@ -26,22 +23,30 @@ struct Extended {
   int exponent;
 };
 
-// A positive normal double as an extended value; exact.
+// A positive normal double as an extended value; exact. Halving and
+// doubling a double are exact, so the loops bring x into [1, 2) without
+// changing its significand, which is then a whole number of 2^-52.
 constexpr Extended widen(double x) {
-  const auto bits = std::bit_cast<uint64_t>(x);
-  const uint64_t hidden = uint64_t{1} << kFractionBits;
-  const uint64_t fraction = bits & (hidden - 1);
-  const int biased = static_cast<int>(bits >> kFractionBits);
-  return {(fraction | hidden) << kExtraBits,
-          biased - kExponentBias - kExtraBits};
+  int exponent = 0;
+  while (x >= 2.0) {
+    x /= 2.0;
+    ++exponent;
+  }
+  while (x < 1.0) {
+    x *= 2.0;
+    --exponent;
+  }
+  const auto significand =
+      static_cast<uint64_t>(x * static_cast<double>(uint64_t{1} << kFractionBits));
+  return {significand << kExtraBits, exponent - kFractionBits - kExtraBits};
 }
 
 constexpr Extended kScale = widen(kCombinedUnitScale);
 constexpr Extended kCeiling = widen(kDeviateCeiling);
 // The multiplier used below is the double's own 53-bit significand.
 constexpr uint64_t kScaleSignificand = kScale.significand >> kExtraBits;
-static_assert(std::bit_cast<uint64_t>(kCombinedUnitScale) ==
-              0x3E0000000AA00007u);
+// The bits of kCombinedUnitScale, 0x3E0000000AA00007, with the hidden bit.
+static_assert(kScaleSignificand == 0x1000000AA00007u);
 
 // An unsigned number of up to 128 bits in two 64-bit halves.
 struct Wide {
@@ -101,7 +106,7 @@ constexpr bool greater(const Extended& a, const Extended& b) {
 // An extended value rounded to the nearest double, ties to even, built bit
 // by bit. Precondition: the result is a normal double, which holds for
 // every product here (from 2^-32 up to 2).
-constexpr double toDouble(const Extended& v) {
+double toDouble(const Extended& v) {
   const uint64_t half = uint64_t{1} << (kExtraBits - 1);
   const uint64_t rest = v.significand & ((half << 1) - 1);
   uint64_t significand = v.significand >> kExtraBits;  // 53 bits
@@ -113,9 +118,8 @@ constexpr double toDouble(const Extended& v) {
       ++exponent;
     }
   }
-  const auto biased = static_cast<uint64_t>(exponent + kExponentBias);
-  const uint64_t fraction = significand & ((uint64_t{1} << kFractionBits) - 1);
-  return std::bit_cast<double>((biased << kFractionBits) | fraction);
+  // Both exact: the significand has 53 bits and the result is normal.
+  return std::ldexp(static_cast<double>(significand), exponent);
 }
 
 }  // namespace

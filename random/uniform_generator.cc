@@ -1,7 +1,7 @@
 #include "random/uniform_generator.h"
 
-#include "platform/clocks.h"
 #include "random/algorithms.h"
+#include "random/seeds.h"
 
 namespace numora {
 
@@ -10,7 +10,7 @@ UniformGenerator::UniformGenerator()
 
 UniformGenerator::UniformGenerator(DeviateFunction algorithm)
     : algorithm_(algorithm) {
-  reseed(constructionSeed());
+  reseed(constructionSeedNow());
 }
 
 void UniformGenerator::reseed(int32_t seed) {
@@ -18,12 +18,6 @@ void UniformGenerator::reseed(int32_t seed) {
   draws_ = 0;
   // -seed cannot overflow here: seed > 0.
   state_ = seed > 0 ? -seed : seed;
-}
-
-int32_t constructionSeed() {
-  const uint32_t seconds = calendarSeconds();  // time first, then clock
-  const uint32_t ticks = processTicks();
-  return static_cast<int32_t>((seconds - ticks) % 0x7FFFFFFFu);
 }
 
 }  // namespace numora

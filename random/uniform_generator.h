@@ -67,10 +67,6 @@ class UniformGenerator {
   int32_t draws_ = 0;           // advance() calls since the last reseed()
 };
 
-// The seed a generator takes from the clocks on construction: calendar
-// seconds minus the process clock, wrapped to 32 bits, reduced mod 2^31-1.
-int32_t constructionSeed();
-
 }  // namespace numora
 
 #endif  // NUMORA_RANDOM_UNIFORM_GENERATOR_H_

@@ -21,6 +21,6 @@ uint32_t calendarSeconds() {
   return static_cast<uint32_t>(time(nullptr));
 }
 
-uint32_t processTicks() { return monotonicNanosecondsFromJs(); }
+uint32_t monotonicNanoseconds() { return monotonicNanosecondsFromJs(); }
 
 }  // namespace numora

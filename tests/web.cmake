@@ -33,3 +33,20 @@ target_compile_definitions(numora_web_golden_tests PRIVATE
 gtest_discover_tests(numora_web_golden_tests DISCOVERY_MODE PRE_TEST
   TEST_FILTER "*GoldenDraws*"
   DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+
+# The page in Debian's chromium, driven by Playwright under node. Its npm
+# packages (web/package-lock.json) are installed first when missing.
+find_program(NUMORA_NODE node REQUIRED)
+find_program(NUMORA_NPM npm REQUIRED)
+add_test(NAME web_npm_packages
+  COMMAND sh -c "[ -d node_modules/playwright-core ] && [ -d node_modules/axe-core ] || \"$0\" ci --no-audit --no-fund"
+          ${NUMORA_NPM}
+  WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}/web)
+set_tests_properties(web_npm_packages PROPERTIES
+  FIXTURES_SETUP web_npm TIMEOUT 300)
+add_test(NAME web_page
+  COMMAND ${NUMORA_NODE} --test --test-concurrency=1
+          ${PROJECT_SOURCE_DIR}/web/tests/page_test.mjs)
+set_tests_properties(web_page PROPERTIES
+  FIXTURES_REQUIRED web_npm TIMEOUT 600
+  ENVIRONMENT "NUMORA_PAGE=${numora_web_dir}/index.html;NUMORA_JS=$<TARGET_FILE:numora>;NUMORA_GOLDEN=${PROJECT_SOURCE_DIR}/tests/golden/draws.txt;NUMORA_VERSION=${PROJECT_VERSION}")

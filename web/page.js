@@ -25,6 +25,17 @@
   function startWorker() {
     worker = new Worker(workerUrl);
     worker.onmessage = (event) => onMessage(event.data);
+    // The core stopped without ending the run (it aborts where the console
+    // program would crash): the run ends with status 1 and the reason.
+    worker.onerror = (event) => {
+      event.preventDefault();
+      worker.terminate();
+      startWorker();
+      if (!current) return;
+      view.addError(new TextEncoder().encode(
+          'numora: the draw stopped: ' + event.message + '\n'));
+      end(1);
+    };
   }
 
   function onMessage(message) {

@@ -1,12 +1,13 @@
 # The command-line fuzzer. Its target function is built twice: into a
 # libFuzzer executable (clang only, the "fuzz" preset), and into a plain
-# replayer that runs the saved corpus and past findings as a test.
+# replayer that runs the saved corpus and past findings as a test (built
+# with the tests, in tests/CMakeLists.txt, on every target).
 option(NUMORA_BUILD_FUZZER
   "Build the libFuzzer target numora_command_line_fuzzer (needs clang)" OFF)
 
 set(numora_fuzz_sources
-  fuzz/command_line_fuzzer.cc
-  fuzz/run_invariants.cc
+  ${PROJECT_SOURCE_DIR}/fuzz/command_line_fuzzer.cc
+  ${PROJECT_SOURCE_DIR}/fuzz/run_invariants.cc
 )
 
 if(NUMORA_BUILD_FUZZER)
@@ -24,24 +25,4 @@ if(NUMORA_BUILD_FUZZER)
     numora_run_invariants numora_core)
   target_compile_options(numora_command_line_fuzzer PRIVATE -fsanitize=fuzzer)
   target_link_options(numora_command_line_fuzzer PRIVATE -fsanitize=fuzzer)
-
-  # A minute of fuzzing, the test of the fuzz-short workflow that CI runs.
-  enable_testing()
-  add_test(NAME fuzz_minute
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/fuzz_short_run.sh
-            $<TARGET_FILE:numora_command_line_fuzzer>
-            ${PROJECT_SOURCE_DIR}/fuzz/corpus 60)
-  set_tests_properties(fuzz_minute PROPERTIES TIMEOUT 180)
-endif()
-
-if(NUMORA_BUILD_TESTS)
-  add_executable(numora_fuzz_replay fuzz/replay_main.cc ${numora_fuzz_sources})
-  target_link_libraries(numora_fuzz_replay PRIVATE numora_core)
-  # Inputs that once broke the program; the folder exists once there is one.
-  file(GLOB numora_fuzz_regressions CONFIGURE_DEPENDS
-       ${PROJECT_SOURCE_DIR}/fuzz/regressions/*)
-  add_test(NAME fuzz_inputs
-    COMMAND numora_fuzz_replay ${PROJECT_SOURCE_DIR}/fuzz/corpus
-            ${numora_fuzz_regressions})
-  set_tests_properties(fuzz_inputs PROPERTIES TIMEOUT 60)
 endif()

@@ -18,7 +18,7 @@ void replay(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)),
                                 std::istreambuf_iterator<char>());
-  std::printf("%s\n", file.c_str());
+  std::printf("%s\n", file.string().c_str());
   std::fflush(stdout);  // names the input before a failure aborts
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.data()),
                          bytes.size());

@@ -77,8 +77,5 @@ add_custom_command(OUTPUT ${numora_web_zip}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})
 
-if(NUMORA_BUILD_TESTS)
-  enable_testing()
-  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)  # no threads here
-  include(tests/web.cmake)
-endif()
+# GoogleTest, which the tests compile for the web, without threads.
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

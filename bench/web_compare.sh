@@ -4,7 +4,8 @@
 # `node numora.js` and the page's worker in chromium, as times and ratios to
 # native (goal: within 2x); then start-up alone: numora-static -s1, node
 # numora.js -s1, and the page's time to its first draw, opened from disk.
-# Builds with the bench and web presets first.
+# Wall times on a busy machine say little: the processor times of the two
+# programs beside them say more. Builds with the bench and web presets first.
 #
 #   bench/web_compare.sh [REPEAT]   each figure the median of REPEAT runs (3)
 set -euo pipefail
@@ -21,22 +22,26 @@ runner=build-web/numora.js
 args=(-s1 -r10000 -n10000 -h34)
 
 # The median wall time in seconds of REPEAT runs of a command, output to
-# /dev/null.
+# /dev/null; its processor time (user and system) goes to the file cpu.
+cpu=$(mktemp)
+trap 'rm -f "$cpu"' EXIT
 median() {
-  local times=()
+  local walls=() cpus=() line
   for ((i = 0; i < repeat; ++i)); do
-    local start end
-    start=$(date +%s.%N)
-    "$@" > /dev/null
-    end=$(date +%s.%N)
-    times+=("$(echo "$end - $start" | bc)")
+    line=$(/usr/bin/time -f '%e %U %S' "$@" 2>&1 > /dev/null | tail -1)
+    walls+=("${line%% *}")
+    cpus+=("$(awk '{print $2 + $3}' <<< "$line")")
   done
-  printf '%s\n' "${times[@]}" | sort -g | sed -n "$(((repeat + 1) / 2))p"
+  local middle=$(((repeat + 1) / 2))
+  printf '%s\n' "${cpus[@]}" | sort -g | sed -n "${middle}p" > "$cpu"
+  printf '%s\n' "${walls[@]}" | sort -g | sed -n "${middle}p"
 }
 
 echo "load before: $(uptime | sed 's/.*load/load/')"
 native_run=$(median "$native" "${args[@]}")
+native_cpu=$(cat "$cpu")
 node_run=$(median node "$runner" "${args[@]}")
+node_cpu=$(cat "$cpu")
 page=$(node bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
 page_run=$(sed -n 's/^run //p' <<< "$page")
 page_first=$(sed -n 's/^first-draw //p' <<< "$page")
@@ -45,8 +50,10 @@ node_start=$(median node "$runner" -s1)
 
 ratio() { echo "scale=2; $1 / $2" | bc; }
 printf '10^8 numbers (%s):\n' "${args[*]}"
-printf '  numora-static       %7.3f s\n' "$native_run"
-printf '  node numora.js      %7.3f s   %sx native\n' "$node_run" "$(ratio "$node_run" "$native_run")"
+printf '  numora-static       %7.3f s   (processor %.2f s)\n' "$native_run" "$native_cpu"
+printf '  node numora.js      %7.3f s   %sx native (processor %.2f s, %sx)\n' \
+  "$node_run" "$(ratio "$node_run" "$native_run")" \
+  "$node_cpu" "$(ratio "$node_cpu" "$native_cpu")"
 printf '  page (worker)       %7.3f s   %sx native\n' "$page_run" "$(ratio "$page_run" "$native_run")"
 printf 'start-up (-s1):\n'
 printf '  numora-static       %7.3f s\n' "$native_start"

@@ -40,7 +40,12 @@ PageSink pageErr(2);
 std::optional<DrawRun> run;  // the page's current run, one at a time
 
 // A run that ran out of memory: what was written is handed over, then the
-// console's line, and the run ends with status 1.
+// console's line, and the run ends with status 1. The web build as made
+// today catches no exception (Debian's Emscripten has no libc++ for wasm
+// exceptions, and its JavaScript ones slow every call), so a failed
+// allocation aborts the worker instead, and the page ends the run with
+// status 1 and the reason; the run needs well under a megabyte, so neither
+// is to be expected.
 int outOfMemory() {
   if (run) run->abandon();
   run.reset();

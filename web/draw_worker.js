@@ -5,6 +5,7 @@
 //   {type: 'settings', id, args}  what the command line sets, for the form
 //   {type: 'run', args}           start a run of these arguments
 //   {type: 'next'}                go on after a pause
+//   {type: 'taken', bytes}        the page has taken in an 'output' message
 // Messages to the page:
 //   {type: 'ready'}                              the core is loaded
 //   {type: 'settings', id, settings}
@@ -24,16 +25,27 @@ const BATCH_BYTES = 1 << 20;
 const REPORT_MS = 100;
 // Rounds drawn between two looks at the clock.
 const ROUNDS_PER_SLICE = 64;
+// Output sent and not yet taken in by the page, beyond which the run waits:
+// a worker that outran the page would fill the page's memory with
+// messages, and its progress would lag behind.
+const IN_FLIGHT_BYTES = 8 << 20;
 
 let core = null;
 let batch = new Uint8Array(BATCH_BYTES);
 let batchSize = 0;
+let inFlight = 0;        // bytes sent that the page has not taken yet
+let heldBack = false;    // drive() waits for the page to take output
+
+function send(bytes) {
+  inFlight += bytes.length;
+  self.postMessage({type: 'output', bytes}, [bytes.buffer]);
+}
 
 function sendBatch() {
   if (batchSize === 0) return;
   const bytes = batch.slice(0, batchSize);
   batchSize = 0;
-  self.postMessage({type: 'output', bytes}, [bytes.buffer]);
+  send(bytes);
 }
 
 function onOutput(stream, view) {
@@ -44,7 +56,7 @@ function onOutput(stream, view) {
   }
   if (batchSize + view.length > BATCH_BYTES) sendBatch();
   if (view.length > BATCH_BYTES) {
-    self.postMessage({type: 'output', bytes: view.slice()});
+    send(view.slice());
   } else {
     batch.set(view, batchSize);
     batchSize += view.length;
@@ -108,11 +120,17 @@ function drive() {
       self.postMessage({type: 'progress', written, rounds});
       lastReport = now;
     }
+    if (inFlight > IN_FLIGHT_BYTES) {
+      heldBack = true;
+      return;  // 'taken' goes on
+    }
   }
 }
 
 function start(args) {
   batchSize = 0;
+  inFlight = 0;
+  heldBack = false;
   const ended = withArgv(args, (argc, argv) => core._numoraStart(argc, argv));
   if (ended >= 0) return end(ended);
   // A run that shows the help draws nothing and has no seed.
@@ -135,6 +153,12 @@ function handle(message) {
     start(message.args);
   } else if (message.type === 'next') {
     drive();
+  } else if (message.type === 'taken') {
+    inFlight -= message.bytes;
+    if (heldBack && inFlight <= IN_FLIGHT_BYTES / 2) {
+      heldBack = false;
+      drive();
+    }
   }
 }
 

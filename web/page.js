@@ -54,6 +54,7 @@
         break;
       case 'output':
         view.addOutput(message.bytes);
+        worker.postMessage({type: 'taken', bytes: message.bytes.length});
         break;
       case 'error':
         view.addError(message.bytes);
@@ -183,12 +184,21 @@
   });
   $('help').addEventListener('click', () => run(['/h']));
   $('cancel').addEventListener('click', cancel);
-  $('next').addEventListener('click', next);
+  // A key goes on once: its release must not also press the Next round
+  // button, which has the focus again when the next pause comes at once.
+  let keyGoingOn = false;
+  $('next').addEventListener('click', () => {
+    if (!keyGoingOn) next();
+  });
   document.addEventListener('keydown', (event) => {
-    if (!current || !current.paused) return;
+    if (!current || !current.paused || event.repeat) return;
     if (['Shift', 'Control', 'Alt', 'Meta', 'Tab'].includes(event.key)) return;
     event.preventDefault();
+    keyGoingOn = true;
     next();
+  });
+  document.addEventListener('keyup', () => {
+    keyGoingOn = false;
   });
   $('copy-output').addEventListener('click', () => {
     view.copyText().catch(() => fallbackCopy($('output')));

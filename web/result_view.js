@@ -11,7 +11,7 @@ Numora.ResultView = (function () {
   // Console text up to this size is kept for the download. The browser may
   // keep the pieces on disk; beyond this the page keeps nothing more, and
   // the console program writes the whole text from the same seed.
-  const KEPT_BYTES = 1024 * 1024 * 1024;
+  const KEPT_BYTES = 512 * 1024 * 1024;
   // Balls are shown for this many rounds at most, of this many numbers.
   const BALL_ROUNDS = 100;
   const BALLS_PER_ROUND = 100;

@@ -166,7 +166,7 @@ test('the form gives the golden draws', {timeout: CASE_MS}, async () => {
 
 test('one round at a time waits for the button or a key', {timeout: CASE_MS},
     async () => {
-      const page = await open(['-s1', '-r3', '/p']);
+      const page = await open(['-s1', '-r4', '/p']);
       const next = page.getByRole('button', {name: 'Next round'});
       await next.waitFor({state: 'visible', timeout: RUN_MS});
       assert.equal(await page.locator('.ball-list').count(), 1);
@@ -175,9 +175,14 @@ test('one round at a time waits for the button or a key', {timeout: CASE_MS},
       await page.waitForFunction(
           () => document.querySelectorAll('.ball-list').length === 2);
       await next.waitFor({state: 'visible'});
+      // The space bar on the focused button goes on by one round only.
+      await page.keyboard.press(' ');
+      await page.waitForFunction(
+          () => document.querySelectorAll('.ball-list').length === 3);
+      await next.waitFor({state: 'visible'});
       await page.keyboard.press('x');
       const result = await ended(page);
-      assert.equal(result.out, goldenOut(['-s1', '-r3']));
+      assert.equal(result.out, nodeRun(['-s1', '-r4']).out);
       assert.equal(result.status, 0);
       await close(page);
     });

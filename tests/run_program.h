@@ -44,6 +44,14 @@ inline std::string readAsText(std::string_view bytes) {
   return text;
 }
 
+#ifdef NUMORA_WEB_PATH
+// The web build's one program, numora.js, which node runs.
+inline const std::vector<std::string> kExecutables = {NUMORA_WEB_PATH};
+
+inline std::string executableName(const testing::TestParamInfo<std::string>&) {
+  return "node";
+}
+#else
 // The two executables under test.
 inline const std::vector<std::string> kExecutables = {NUMORA_DYNAMIC_PATH,
                                                       NUMORA_STATIC_PATH};
@@ -58,6 +66,7 @@ inline std::string executableName(
     const testing::TestParamInfo<std::string>& info) {
   return nameOfExecutable(info.param);
 }
+#endif
 
 }  // namespace numora
 

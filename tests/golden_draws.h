@@ -11,12 +11,15 @@
 namespace numora {
 
 // What a program must write to one stream: the text itself, or for a long
-// output only its length and checksum.
+// output only its length and checksum. The length and checksum are of the
+// output with the version written as @VERSION@, so that a new version
+// changes no golden line.
 struct GoldenText {
   std::string text;
   bool summed = false;  // only bytes and fnv1a are known
   size_t bytes = 0;
   uint64_t fnv1a = 0;
+  std::string version;  // what @VERSION@ stands for
 
   bool matches(const std::string& actual) const;
   // The golden file's lines for actual, for a failure message.

@@ -115,6 +115,13 @@ std::vector<GoldenCase> readGoldenDraws(const std::string& path,
     *error = "cannot read " + path;
     return {};
   }
+  return readGoldenDraws(file, path, version, error);
+}
+
+std::vector<GoldenCase> readGoldenDraws(std::istream& file,
+                                        const std::string& path,
+                                        const std::string& version,
+                                        std::string* error) {
   std::vector<GoldenCase> cases;
   bool open = false;  // a case has started and not ended
   int number = 0;

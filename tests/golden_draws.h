@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ testing::AssertionResult givesGolden(const GoldenCase& c, const std::string& out
 // describes the format), with @VERSION@ replaced by version. Returns no cases
 // and sets *error if the file cannot be read or is malformed.
 std::vector<GoldenCase> readGoldenDraws(const std::string& path,
+                                        const std::string& version,
+                                        std::string* error);
+// The same from an open stream; name is the file's name, for messages.
+std::vector<GoldenCase> readGoldenDraws(std::istream& file,
+                                        const std::string& name,
                                         const std::string& version,
                                         std::string* error);
 

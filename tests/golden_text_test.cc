@@ -1,8 +1,7 @@
 // The golden file's texts with the version: listed texts get it filled in,
 // and a long output's checksum is of the output with the version put back
 // as @VERSION@, so that a new version changes no golden line.
-#include <cstdio>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,15 +12,12 @@
 namespace numora {
 namespace {
 
-// One case, written to a scratch file and read back with version.
+// The one case of lines, read with version.
 GoldenCase readOne(const std::string& lines, const std::string& version) {
-  const std::string path =
-      testing::TempDir() + "golden_text_test_" +
-      testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-  std::ofstream(path, std::ios::binary) << lines;
+  std::istringstream file(lines);
   std::string error;
-  const std::vector<GoldenCase> cases = readGoldenDraws(path, version, &error);
-  std::remove(path.c_str());
+  const std::vector<GoldenCase> cases =
+      readGoldenDraws(file, "lines", version, &error);
   EXPECT_EQ(error, "");
   return cases.empty() ? GoldenCase{} : cases.front();
 }

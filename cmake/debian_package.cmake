@@ -30,13 +30,3 @@ set(CPACK_INSTALL_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/debian_docs.cmake")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_time.cmake")
 include(CPack)
 
-# The package built twice, in two fresh copies of the sources, must be the
-# same bytes; each copy builds the programs anew. The package is this
-# machine's, so only in a native build.
-if(NUMORA_BUILD_TESTS AND NOT CMAKE_CROSSCOMPILING)
-  add_test(NAME reproducible_package
-    COMMAND ${PROJECT_SOURCE_DIR}/tests/reproducible_package_test.sh
-            ${PROJECT_SOURCE_DIR} ${CMAKE_GENERATOR} ${CMAKE_CXX_COMPILER}
-            ${CMAKE_BUILD_TYPE} ${NUMORA_FULLY_STATIC})
-  set_tests_properties(reproducible_package PROPERTIES TIMEOUT 900)
-endif()

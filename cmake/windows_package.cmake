@@ -1,8 +1,9 @@
 # Windows: `cpack` in the build tree makes numora-<version>-win64.zip, one
 # folder a user unpacks anywhere and runs from: both programs, the DLLs of
 # the shared C++ runtime that numora.exe loads (Windows looks beside the
-# program first), and the project's own texts. numora-static.exe needs
-# nothing but Windows.
+# program first), a README.txt for Windows users, the licence, the
+# notices of the runtime the zip ships, and the project's own texts.
+# numora-static.exe needs nothing but Windows.
 install(TARGETS numora numora-static RUNTIME DESTINATION .)
 
 # The runtime DLLs of the compiler that linked numora.exe (MinGW-w64): the
@@ -13,19 +14,25 @@ if(NOT MINGW)
   message(FATAL_ERROR "The Windows package knows the runtime DLLs of "
           "MinGW-w64 only")
 endif()
+# Where the compiler keeps one of its runtime files, with links resolved.
+function(numora_compiler_file name out)
+  execute_process(
+    COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${name}
+    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE
+    COMMAND_ERROR_IS_FATAL ANY)
+  # The compiler echoes the bare name when it has no such file.
+  if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${name}")
+  endif()
+  file(REAL_PATH "${path}" path)
+  set(${out} "${path}" PARENT_SCOPE)
+endfunction()
+
 # The compiler's copies carry their debugging information (23 MB for the
 # C++ library); the package gets them without it, as it gets the programs.
 set(numora_shipped_dlls)
 foreach(dll IN LISTS numora_runtime_dlls)
-  execute_process(
-    COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
-    OUTPUT_VARIABLE dll_path OUTPUT_STRIP_TRAILING_WHITESPACE
-    COMMAND_ERROR_IS_FATAL ANY)
-  # The compiler echoes the bare name when it has no such file.
-  if(NOT IS_ABSOLUTE "${dll_path}" OR NOT EXISTS "${dll_path}")
-    message(FATAL_ERROR "${CMAKE_CXX_COMPILER} has no ${dll}")
-  endif()
-  file(REAL_PATH "${dll_path}" dll_path)
+  numora_compiler_file(${dll} dll_path)
   set(shipped ${PROJECT_BINARY_DIR}/runtime/${dll})
   add_custom_command(
     OUTPUT ${shipped}
@@ -39,11 +46,13 @@ endforeach()
 add_custom_target(numora_runtime_dlls ALL DEPENDS ${numora_shipped_dlls})
 install(FILES ${numora_shipped_dlls} DESTINATION .)
 
-foreach(text README.md LICENSE CHANGELOG.md)
+foreach(text README.md CHANGELOG.md)
   if(EXISTS ${PROJECT_SOURCE_DIR}/${text})
     install(FILES ${PROJECT_SOURCE_DIR}/${text} DESTINATION .)
   endif()
 endforeach()
+
+include(${CMAKE_CURRENT_LIST_DIR}/windows_texts.cmake)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME numora)

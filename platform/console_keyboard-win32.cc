@@ -1,8 +1,7 @@
 #include <windows.h>
 
-#include <conio.h>
-
 #include <memory>
+#include <optional>
 
 #include "platform/console_keyboard.h"
 #include "platform/key_press.h"
@@ -13,44 +12,76 @@ namespace {
 // The exit status of a console program ended by Ctrl+C or Ctrl+Break.
 constexpr UINT kControlCExit = 0xC000013A;  // STATUS_CONTROL_C_EXIT
 
-// The runtime's console keyboard. _getch reads the console itself (CONIN$),
-// whatever standard input is, without echo and blocking until a key comes;
-// it hands an extended key over as two bytes, and _kbhit reports the
-// second one as waiting.
-class GetchBytes : public KeyBytes {
- public:
-  int next() override {
-    const int c = _getch();
-    return c == EOF ? -1 : c;
-  }
-  bool ready() override { return _kbhit() != 0; }
-};
-
-// Whether this process has a console to read a key from. A program started
-// without one (detached, or from a program with no console) must not wait.
-bool haveConsole() {
-  const HANDLE in =
-      CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
-                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                  0, nullptr);
-  if (in == INVALID_HANDLE_VALUE) return false;
-  DWORD mode;
-  const bool console = GetConsoleMode(in, &mode) != 0;
-  CloseHandle(in);
-  return console;
+KeyEvent keyEventOf(const INPUT_RECORD& record) {
+  if (record.EventType != KEY_EVENT) return {};
+  const KEY_EVENT_RECORD& key = record.Event.KeyEvent;
+  return {key.bKeyDown != FALSE, key.wVirtualKeyCode,
+          static_cast<char16_t>(key.uChar.UnicodeChar)};
 }
 
-// The console as a one-key keyboard. While _getch waits, the console is in
-// raw mode: Ctrl+Break still ends the program through the system, but
-// Ctrl+C arrives as a byte, and ends the program here as the system would.
+// The input of the process's console, opened by name: standard input may
+// be a file, a pipe or NUL, and the key still comes from the console. The
+// console's mode stays as it is. Reading input events never echoes them,
+// and with the usual mode Ctrl+C and Ctrl+Break end the program through
+// the system, with STATUS_CONTROL_C_EXIT, during the pause as anywhere.
+class ConsoleInput : public KeyEvents {
+ public:
+  ConsoleInput()
+      : handle_(CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE,
+                            FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                            OPEN_EXISTING, 0, nullptr)) {}
+  ~ConsoleInput() override {
+    if (handle_ != INVALID_HANDLE_VALUE) CloseHandle(handle_);
+  }
+  ConsoleInput(const ConsoleInput&) = delete;
+  ConsoleInput& operator=(const ConsoleInput&) = delete;
+
+  // Whether the process has a console to read keys from. A program
+  // started without one (detached, or by a program with no console) gets
+  // no handle, or one that is not a console.
+  bool isConsole() const {
+    DWORD mode;
+    return handle_ != INVALID_HANDLE_VALUE &&
+           GetConsoleMode(handle_, &mode) != 0;
+  }
+
+  std::optional<KeyEvent> next() override {
+    INPUT_RECORD record;
+    DWORD count = 0;
+    // Blocks without using the processor until an event comes. A read
+    // that returns no event is taken as a failure, so that it never
+    // becomes a busy loop.
+    if (!ReadConsoleInputW(handle_, &record, 1, &count) || count == 0) {
+      return std::nullopt;
+    }
+    return keyEventOf(record);
+  }
+
+  std::optional<KeyEvent> peek() override {
+    INPUT_RECORD record;
+    DWORD count = 0;
+    if (!PeekConsoleInputW(handle_, &record, 1, &count) || count == 0) {
+      return std::nullopt;
+    }
+    return keyEventOf(record);
+  }
+
+ private:
+  HANDLE handle_;
+};
+
+// The console as a one-key keyboard.
 class ConsoleKeyboard : public Keyboard {
  public:
   void waitForKey() override {
-    if (!haveConsole()) return;
-    GetchBytes bytes;
-    if (takeKeyPress(bytes) == KeyPress::kInterrupt) {
-      // Everything the run wrote is out already: it flushed before the
-      // pause, and a program interrupted there writes nothing more.
+    ConsoleInput input;
+    if (!input.isConsole()) return;
+    if (takeKeyPress(input) == KeyPress::kInterrupt) {
+      // A console whose mode hands Ctrl+C over as a key (a program before
+      // this one turned processed input off): end the program as the
+      // system would. Everything the run wrote is out already: it flushed
+      // before the pause, and a program interrupted there writes nothing
+      // more.
       ExitProcess(kControlCExit);
     }
   }

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Builds the Windows zip from a build tree, checks what it holds, unpacks
-# it into a scratch folder and runs both programs from there, with nothing
-# but the folder itself to find numora.exe's DLLs in.
+# Builds the Windows zip from a build tree, checks what it holds and its
+# texts for Windows users, unpacks it into a scratch folder and runs both
+# programs from there, with nothing but the folder itself to find
+# numora.exe's DLLs in.
 # Usage: windows_package_test.sh BUILD_DIR VERSION EMULATOR
 set -euo pipefail
 build=$1
 version=$2
 emulator=$3
+source_dir=$(dirname "$0")/..
+# The runtime DLLs that numora.exe needs beside it.
+dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,19 +33,56 @@ zip=$work/out/$name.zip
 # Its files, all in one folder named like the zip.
 listed=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
 expected=$(
-  for file in numora.exe numora-static.exe libstdc++-6.dll \
-      libgcc_s_seh-1.dll libwinpthread-1.dll README.md; do
+  for file in numora.exe numora-static.exe "${dlls[@]}" README.md \
+      README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     echo "$name/$file"
   done
-  for text in LICENSE CHANGELOG.md; do
-    if [[ -f $(dirname "$0")/../$text ]]; then echo "$name/$text"; fi
-  done
+  if [[ -f $source_dir/CHANGELOG.md ]]; then echo "$name/CHANGELOG.md"; fi
 )
 expected=$(sort <<< "$expected")
 [[ $listed == "$expected" ]] ||
   fail "the zip holds"$'\n'"$listed"$'\n'"instead of"$'\n'"$expected"
 
 (cd "$work" && cmake -E tar xf "$zip")
+
+# Whether every line of a text ends in CR LF and no CR stands elsewhere,
+# so that the oldest Notepad shows it as it is meant.
+crlf_text() {
+  [[ -s $1 && $(tail -c 2 "$1" | od -An -c | tr -d ' ') == '\r\n' ]] &&
+    ! LC_ALL=C grep -q -v $'\r$' "$1" && ! LC_ALL=C grep -q $'\r.' "$1"
+}
+# Whether a text holds each of the phrases; names those it lacks.
+holds_all() {
+  local text=$1 phrase missing=()
+  shift
+  for phrase in "$@"; do
+    grep -q -F -- "$phrase" "$text" || missing+=("$phrase")
+  done
+  ((${#missing[@]} == 0)) || { printf '%s\n' "${missing[@]}"; return 1; }
+}
+
+for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+  crlf_text "$work/$name/$text" || fail "$text has lines that do not end in CR LF"
+done
+tr -d '\r' < "$work/$name/LICENSE.txt" | cmp -s - "$source_dir/LICENSE" ||
+  fail "LICENSE.txt is not the project's LICENSE"
+# README.txt tells a Windows user which DLLs must stay with numora.exe.
+missing=$(holds_all "$work/$name/README.txt" "${dlls[@]}" numora-static) ||
+  fail "README.txt does not name"$'\n'"$missing"
+# The notices name every runtime the zip ships or links in, with the
+# licence texts that ask to go with them.
+notices=(
+  "${dlls[@]}" libstdc++ libgcc winpthreads "MinGW-w64 runtime"
+  "GCC Runtime Library Exception"
+  "GCC RUNTIME LIBRARY EXCEPTION"      # the exception's own text
+  "mingw-w64-libraries/winpthreads/*"  # winpthreads' copyright holders
+  "Permission is hereby granted"       # the MIT (expat) licence's text
+  "License: ZPL-2.1"                  # the MinGW-w64 runtime's licence
+  "GNU GENERAL PUBLIC LICENSE"         # the text of the GPL version 3
+  "Version 3, 29 June 2007"
+)
+missing=$(holds_all "$work/$name/THIRD-PARTY-NOTICES.txt" "${notices[@]}") ||
+  fail "THIRD-PARTY-NOTICES.txt does not name"$'\n'"$missing"
 # Seed 1 with the defaults, each line ending in CR LF.
 want=$(printf '\r\n32\r\n21\r\n20\r\n11\r\n11\r\n4\r\n9\r\n' | od -c)
 for program in numora numora-static; do

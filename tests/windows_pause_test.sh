@@ -3,13 +3,19 @@
 # terminal that tmux provides: the test types keys at it and reads the
 # screen back.
 #
-# What wine's console can show here: a plain key and an arrow key (which
-# _getch hands over as two bytes, 224 and a scan code) each end one pause;
-# the key is not echoed; the waiting program uses no processor time; Ctrl+C
-# ends the program during the pause. Wine's console passes no function
-# keys on from a terminal (those that _getch starts with 0); Wine 8 turns
-# Ctrl+C into a console event whose handler exits with status 0, where
-# Windows would give STATUS_CONTROL_C_EXIT.
+# What wine's console can show here: a plain key and an arrow key each end
+# one pause; the key is not echoed; the waiting program uses no processor
+# time; Ctrl+C ends the program during the pause; and the key comes from
+# the console when standard input is NUL or a file full of keys. Wine's
+# console passes no function keys on from a terminal; Wine 8 turns Ctrl+C
+# into a console event whose handler exits with status 0, where Windows
+# would give STATUS_CONTROL_C_EXIT.
+#
+# Wine's console takes its keys from the terminal that is wine's own
+# standard input. Redirected in the POSIX shell, wine's standard input
+# leaves the console with no keys at all, so the redirections here are
+# made as a Windows user makes them: by the command interpreter inside the
+# console (wine's cmd).
 # Usage: windows_pause_test.sh EMULATOR PROGRAM...
 set -uo pipefail
 emulator=$1
@@ -27,7 +33,11 @@ idle_ticks=10
 
 socket=numora-pause-$$
 tmux_() { tmux -L "$socket" "$@"; }
-trap 'tmux_ kill-server 2> /dev/null' EXIT
+work=$(mktemp -d)
+trap 'tmux_ kill-server 2> /dev/null; rm -rf "$work"' EXIT
+# Keys that a pause reading standard input would take instead of the
+# console's.
+printf 'abc\r\n\r\n' > "$work/keys.txt"
 export TERM=${TERM:-xterm}
 failures=0
 fail() {
@@ -37,6 +47,16 @@ fail() {
   failures=$((failures + 1))
 }
 
+# A session that outlives the others, so that the server never quits
+# (as tmux does with its last session) while the next one is being made.
+tmux_ new-session -d -s keep 'sleep 3600'
+# Runs a command line in a fresh pane, which shows its exit status at the
+# end and stays for reading.
+start() {
+  tmux_ kill-session -t numora 2> /dev/null
+  tmux_ new-session -d -s numora -x 80 -y 40 \
+    "$1; echo \"EXIT=\$?\"; sleep 600"
+}
 screen() { tmux_ capture-pane -p -t numora; }
 # Waits until the screen shows a line matching the pattern.
 wait_for() {
@@ -54,12 +74,12 @@ program_pid() {
 cpu_ticks() {
   awk '{ print $14 + $15 }' "/proc/$1/stat" 2> /dev/null || echo 0
 }
+# A POSIX path as wine's drive Z: names it.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 for program in "$@"; do
   name=$(basename "$program")
-  tmux_ kill-session -t numora 2> /dev/null
-  tmux_ new-session -d -s numora -x 80 -y 40 \
-    "'$emulator' '$program' -s1 -r4 -n1 /p; echo \"EXIT=\$?\"; sleep 600"
+  start "'$emulator' '$program' -s1 -r4 -n1 /p"
 
   wait_for '^32' || { fail "$name: first round never shown"; continue; }
   pid=$(program_pid)
@@ -86,12 +106,30 @@ for program in "$@"; do
   echo "$name: Ctrl+C in the pause ended it with $(screen | grep '^EXIT=')"
 
   # A whole run: the last key leads to the notice and status 0.
-  tmux_ kill-session -t numora
-  tmux_ new-session -d -s numora -x 80 -y 40 \
-    "'$emulator' '$program' -s1 -r2 -n1 /p; echo \"EXIT=\$?\"; sleep 600"
+  start "'$emulator' '$program' -s1 -r2 -n1 /p"
   wait_for '^32' || { fail "$name: first round never shown"; continue; }
   tmux_ send-keys -t numora PageDown
   wait_for '^EXIT=0' || fail "$name: the run did not end after its pause"
   screen | grep -q Copyright || fail "$name: no notice at the end"
+
+  # Standard input redirected: the keys still come from the console, and
+  # each ends one pause.
+  for redirect in '< nul' "< $(windows_path "$work/keys.txt")"; do
+    what="$name $redirect"
+    start "cd '$(dirname "$program")' &&
+           '$emulator' cmd /c '$name -s1 -r3 -n1 /p $redirect'"
+    wait_for '^32' || { fail "$what: first round never shown"; continue; }
+    sleep "$quiet_seconds"
+    screen | grep -q 'round number 2' && fail "$what: did not wait for a key"
+    tmux_ send-keys -t numora x
+    wait_for '^21' || { fail "$what: the key x did not end the pause"; continue; }
+    screen | grep -q 'x' && fail "$what: the key was shown"
+    sleep "$quiet_seconds"
+    screen | grep -q 'round number 3' &&
+      fail "$what: did not wait for a key at the second pause"
+    tmux_ send-keys -t numora Up
+    wait_for '^EXIT=0' || fail "$what: the run did not end after its pauses"
+    screen | grep -q Copyright || fail "$what: no notice at the end"
+  done
 done
 exit $((failures > 0))

@@ -3,8 +3,10 @@
 # the same sources copied into a folder of another name, at a later time
 # and with nothing set by the caller (SOURCE_DATE_EPOCH unset), must be the
 # same bytes. The copy is configured with this build's compiler and options,
-# so it builds the same programs.
-# Usage: reproducible_package_test.sh SOURCE_DIR BUILD_DIR GENERATOR
+# so it builds the same programs. BUILD_DIR "-" builds a first copy too, in
+# a folder of a third name, for a build tree whose own programs are not the
+# package's (a sanitizer's).
+# Usage: reproducible_package_test.sh SOURCE_DIR BUILD_DIR|- GENERATOR
 #                                     [CMAKE_OPTION...]
 set -euo pipefail
 source_dir=$1
@@ -26,22 +28,30 @@ package() {
   }
 }
 
-package "$build_dir" "$work/first"
+# build_copy FOLDER: copies the sources (git metadata included, without
+# build trees) into FOLDER and builds the programs in FOLDER/build.
+build_copy() {
+  local copy=$1
+  mkdir -p "$copy"
+  tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
+  if ! {
+    cmake -S "$copy" -B "$copy/build" -G "$generator" "${options[@]}" \
+      -DNUMORA_BUILD_TESTS=OFF &&
+    cmake --build "$copy/build" --target numora numora-static numora_man_pages
+  } > "$copy.log" 2>&1; then
+    cat "$copy.log" >&2
+    echo "FAIL: could not build the copy in $copy" >&2
+    exit 1
+  fi
+}
 
-# The copy: the sources (git metadata included, without build trees).
-copy=$work/the-second-copy
-mkdir -p "$copy"
-tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
-if ! {
-  cmake -S "$copy" -B "$copy/build" -G "$generator" "${options[@]}" \
-    -DNUMORA_BUILD_TESTS=OFF &&
-  cmake --build "$copy/build" --target numora numora-static numora_man_pages
-} > "$copy.log" 2>&1; then
-  cat "$copy.log" >&2
-  echo "FAIL: could not build the copy in $copy" >&2
-  exit 1
+if [[ $build_dir == - ]]; then
+  build_copy "$work/first-copy"
+  build_dir=$work/first-copy/build
 fi
-package "$copy/build" "$work/second"
+package "$build_dir" "$work/first"
+build_copy "$work/the-second-copy"
+package "$work/the-second-copy/build" "$work/second"
 
 first=("$work"/first/*.deb)
 second=("$work"/second/*.deb)

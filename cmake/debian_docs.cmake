@@ -34,11 +34,44 @@ string(STRIP "${terms}" terms)
 # Continuation lines of a field start with a space; an empty one is " .".
 string(REGEX REPLACE "\n\n" "\n.\n" terms "${terms}")
 string(REGEX REPLACE "\n" "\n " terms "${terms}")
+
+# What numora-static takes from other packages, as the Built-Using field
+# names it ("glibc (= 2.36-9)"), told in words with where each licence is.
+set(embedded "")
+foreach(entry IN LISTS CPACK_NUMORA_BUILT_USING)
+  if(NOT entry MATCHES "^([^ ]+) \\(= ([^)]+)\\)$")
+    message(FATAL_ERROR "Built-Using entry '${entry}' is not 'name (= version)'")
+  endif()
+  set(name "${CMAKE_MATCH_1}")
+  set(version "${CMAKE_MATCH_2}")
+  if(name STREQUAL "glibc")
+    string(APPEND embedded "\n .\n The GNU C Library, from the source package "
+      "glibc ${version},\n under the GNU Lesser General Public License 2.1 or "
+      "later: see\n /usr/share/common-licenses/LGPL-2.1 and "
+      "/usr/share/doc/libc6/copyright.")
+  elseif(name MATCHES "^gcc-")
+    string(APPEND embedded "\n .\n The GCC runtime libraries libstdc++ and "
+      "libgcc, from the source package\n ${name} ${version}, under the GNU "
+      "General Public License 3 or later\n with the GCC Runtime Library "
+      "Exception 3.1, which lets a program compiled\n with GCC carry them "
+      "under the program's own licence: see\n "
+      "/usr/share/common-licenses/GPL-3 and /usr/share/doc/libstdc++6/copyright.")
+  else()
+    string(APPEND embedded "\n .\n Parts of the source package ${name} "
+      "${version}: see its copyright file.")
+  endif()
+endforeach()
+if(embedded)
+  string(CONCAT embedded "Comment: numora-static has the following linked "
+    "into itself,\n as the package's Built-Using field names them."
+    "${embedded}\n")
+endif()
+
 file(WRITE "${doc}/copyright"
 "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: ${CPACK_PACKAGE_NAME}
 Upstream-Contact: ${CPACK_DEBIAN_PACKAGE_MAINTAINER}
-
+${embedded}
 Files: *
 Copyright: ${holders}
 License: Expat

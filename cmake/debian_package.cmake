@@ -20,13 +20,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 
 # The copyright file and the changelog Debian asks of every package, written
-# while cpack stages it; and the time of the last commit for every time
-# stamp, so that a package rebuilt from the same commit is the same bytes.
+# while cpack stages it; the time of the last commit for every time stamp,
+# so that a package rebuilt from the same commit is the same bytes; and the
+# source packages that numora-static takes code from (Built-Using).
 find_program(NUMORA_GIT git)
 set(CPACK_NUMORA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_NUMORA_GIT "${NUMORA_GIT}")
 set(CPACK_NUMORA_GZIP "${NUMORA_GZIP}")
+set(CPACK_NUMORA_CXX_COMPILER "${CMAKE_CXX_COMPILER}")
+set(CPACK_NUMORA_FULLY_STATIC ${NUMORA_FULLY_STATIC})
 set(CPACK_INSTALL_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/debian_docs.cmake")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_time.cmake")
 include(CPack)
-

@@ -6,19 +6,15 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 #include "platform/console_keyboard.h"
+#include "platform/terminal_key.h"
 
 namespace numora {
 namespace {
 
-// How long the rest of a multi-byte key may take to arrive after its first
-// byte. Terminals send a whole sequence at once; over a slow link it may
-// come in pieces, but a person cannot press two keys within this time.
-constexpr int kSequenceGapMs = 50;
-// An escape sequence longer than this is not a key any terminal sends.
-constexpr int kMaxSequenceBytes = 32;
 // How often a wait in the background looks whether it has the terminal
 // again. No signal need say so: bash's fg continues only a stopped job, not
 // one running in the background. Seldom enough to cost nothing, often
@@ -70,12 +66,13 @@ void forEachHandledSignal(Visit visit) {
 #endif
 }
 
-// Whether the terminal takes settings from this process without stopping
-// it: true in the foreground, and for a terminal that is not the
-// controlling one, where job control does not apply.
+// Whether this process's group has the terminal, which must be the
+// controlling one: only then does the terminal take settings from it
+// without stopping it. A terminal that is not the controlling one, or no
+// longer is after a hang-up, has no foreground for this process at all.
 bool inForeground(int fd) {
   const pid_t owner = tcgetpgrp(fd);
-  return owner < 0 || owner == getpgrp();
+  return owner >= 0 && owner == getpgrp();
 }
 
 // Gives the terminal its settings back if the wait had taken it. From the
@@ -209,80 +206,91 @@ bool takeTerminal(int fd) {
 
 // A job in the background that needs the terminal stops, as the system
 // stops one that reads it or changes its settings, so that the shell tells
-// the user. Where the system would not stop it (SIGTTOU ignored or held
-// back, or no shell to continue it) this does nothing either.
-void stopForTerminal(const sigset_t& waitMask) {
+// the user; fg continues it. The system itself decides: setting the
+// terminal's own settings again stops the job, or fails with EIO where no
+// shell could continue it (an orphaned process group, left behind by
+// sh -c 'numora /p &'). Returns false when the job cannot wait for the
+// terminal that way: then, or with SIGTTOU ignored or held back, nothing
+// would ever bring it back to the foreground.
+bool stopForTerminal(int fd, const sigset_t& waitMask) {
   struct sigaction action;
   if (sigaction(SIGTTOU, nullptr, &action) != 0 ||
       action.sa_handler != SIG_DFL || sigismember(&waitMask, SIGTTOU)) {
-    return;
+    return false;
   }
-  kill(0, SIGTTOU);
+  struct termios now;
+  if (tcgetattr(fd, &now) != 0) return false;
+  // SIGCONT comes through, so that its handler ends the call once the job
+  // is continued; made again by the system, the call would stop a job
+  // continued in the background (bg) once more.
+  sigset_t held;
+  sigprocmask(SIG_SETMASK, &waitMask, &held);
+  const int set = tcsetattr(fd, TCSANOW, &now);
+  const int error = errno;
+  sigprocmask(SIG_SETMASK, &held, nullptr);
+  return set == 0 || error == EINTR;
 }
 
-// Reads one byte, waiting at most timeoutMs (-1: for ever). Returns false on
-// timeout, end of file or error; interruptions by signals are resumed.
-bool readByte(int fd, int timeoutMs, unsigned char* byte) {
-  for (;;) {
-    struct pollfd p = {fd, POLLIN, 0};
-    const int ready = poll(&p, 1, timeoutMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return false;
-    const ssize_t n = read(fd, byte, 1);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    return n == 1;
-  }
-}
+// The terminal's bytes for the rest of a key. The descriptor does not
+// block, so a byte that another reader of the terminal took first (a pager
+// in the same pipeline) costs a short wait, never a hang with Ctrl+Z held
+// back.
+class TerminalBytes : public TimedBytes {
+ public:
+  explicit TerminalBytes(int fd) : fd_(fd) {}
 
-// Swallows the continuation bytes of a UTF-8 character.
-void skipUtf8Continuation(int fd, unsigned char lead) {
-  const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
-  unsigned char b;
-  for (int i = 0; i < more && readByte(fd, kSequenceGapMs, &b); ++i) {
+  int next(int timeoutMs) override {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+      unsigned char byte;
+      const ssize_t n = read(fd_, &byte, 1);
+      if (n == 1) return byte;
+      if (n == 0 || (errno != EAGAIN && errno != EINTR)) return -1;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - Clock::now());
+      if (left.count() <= 0) return -1;
+      struct pollfd p = {fd_, POLLIN, 0};
+      if (poll(&p, 1, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+        return -1;
+      }
+    }
   }
-}
 
-// Swallows the rest of a key whose first byte was ESC: a CSI sequence
-// (ESC [ ... final byte), an SS3 sequence (ESC O x), or Alt plus a key.
-// A lone ESC is the Escape key itself.
-void skipEscapeSequence(int fd) {
-  unsigned char b;
-  if (!readByte(fd, kSequenceGapMs, &b)) return;
-  if (b == 'O') {
-    readByte(fd, kSequenceGapMs, &b);
-    return;
-  }
-  if (b >= 0xC0) {  // Alt plus a character of several bytes
-    skipUtf8Continuation(fd, b);
-    return;
-  }
-  if (b != '[') return;
-  // The Linux console sends its function keys as ESC [ [ letter.
-  for (int i = 0; i < kMaxSequenceBytes; ++i) {
-    if (!readByte(fd, kSequenceGapMs, &b)) return;
-    if (b >= 0x40 && b <= 0x7E && !(i == 0 && b == '[')) return;
-  }
-}
+ private:
+  int fd_;
+};
 
-void readKey(int fd) {
+// What became of a look for a key on a terminal that said it had one.
+enum class KeyRead {
+  kTaken,  // a key, all of its bytes taken
+  kGone,   // another reader took the byte first: wait on
+  kEnd,    // hang-up or error: no key will come
+};
+
+KeyRead readKey(int fd) {
   unsigned char first;
-  if (!readByte(fd, -1, &first)) return;  // hang-up: nothing to wait for
-  if (first == 0x1B) {
-    skipEscapeSequence(fd);
-  } else {
-    skipUtf8Continuation(fd, first);
-  }
+  const ssize_t n = read(fd, &first, 1);
+  if (n < 0 && (errno == EAGAIN || errno == EINTR)) return KeyRead::kGone;
+  if (n != 1) return KeyRead::kEnd;
+  TerminalBytes rest(fd);
+  takeRestOfKey(first, rest);
+  return KeyRead::kTaken;
 }
 
-// The user's terminal as a one-key keyboard. It reads standard input when
-// that is a terminal, else the controlling terminal, so that a pause works
-// with input redirected; with no terminal at all it never waits.
+// The user's terminal as a one-key keyboard: the process's controlling
+// terminal, whatever standard input is, so that a pause works with input
+// redirected. A terminal that is not the controlling one (setsid numora
+// /p) is not the program's to take, and with none at all it never waits.
 //
 // While it waits the terminal neither echoes nor waits for Enter, but keeps
 // its signal keys. Its settings come back after the key, and also when a
 // signal ends or stops the program during the wait. The wait takes the
-// terminal only while the program is in the foreground; continued in the
-// background, it waits there, without the terminal, until fg.
+// terminal only while the program is in the foreground. A job that reaches
+// the pause in the background stops until fg; continued in the background
+// instead (bg), it waits there, without the terminal, until fg. A job that
+// no shell could continue does not wait, and the draws go on.
 class TerminalKeyboard : public Keyboard {
  public:
   TerminalKeyboard() = default;
@@ -293,36 +301,32 @@ class TerminalKeyboard : public Keyboard {
   void waitForKey() override;
 
  private:
-  // The descriptor to read, found on first use; -1 when there is none.
+  // The descriptor to read, opened on first use; -1 when there is none.
   int terminal();
 
   static constexpr int kNotLookedFor = -2;
   int fd_ = kNotLookedFor;
-  bool ownsFd_ = false;  // opened here, so closed here
 };
 
 }  // namespace
 
 TerminalKeyboard::~TerminalKeyboard() {
-  if (ownsFd_) close(fd_);
+  if (fd_ >= 0) close(fd_);
 }
 
 int TerminalKeyboard::terminal() {
   if (fd_ != kNotLookedFor) return fd_;
-  if (isatty(STDIN_FILENO)) {
-    fd_ = STDIN_FILENO;
-    return fd_;
-  }
-  fd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  // An open file description of its own, so that its reads need not block
+  // without changing standard input, which the shell shares. It opens only
+  // for a process that has a controlling terminal.
+  fd_ = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
   if (fd_ < 0) return fd_ = -1;
-  ownsFd_ = true;
   // Were a standard stream closed, the terminal would take its number and
   // the program's output would go to it; keep it above them.
   if (fd_ <= STDERR_FILENO) {
     const int high = fcntl(fd_, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     close(fd_);
     fd_ = high;
-    ownsFd_ = high >= 0;
   }
   return fd_;
 }
@@ -332,15 +336,22 @@ void TerminalKeyboard::waitForKey() {
   if (fd < 0) return;
   const WaitSignals signals(fd);
   // Only the first look may stop the job: one that was continued in the
-  // background (bg) waits there, without the terminal, until fg.
+  // background (bg) waits there, without the terminal, until fg. Unless its
+  // parent has gone meanwhile: a shell that exits leaves its jobs orphaned
+  // without a word, and the job looks again whether it could still be
+  // brought back.
   bool firstLook = true;
+  pid_t parent = getppid();
   for (;;) {
     const bool foreground = inForeground(fd);
     if (foreground) {
       if (!takeTerminal(fd)) return;
-    } else if (firstLook) {
+    } else if (tcgetsid(fd) != getsid(0)) {
+      return;  // no longer the controlling terminal: a hang-up
+    } else if (firstLook || getppid() != parent) {
       firstLook = false;
-      stopForTerminal(signals.waitMask());
+      parent = getppid();
+      if (!stopForTerminal(fd, signals.waitMask())) return;
       continue;
     }
     firstLook = false;
@@ -351,7 +362,10 @@ void TerminalKeyboard::waitForKey() {
                             &signals.waitMask());
     // Stopped, continued, or time to look again.
     if ((ready < 0 && errno == EINTR) || ready == 0) continue;
-    if (ready > 0 && (p.revents & POLLIN) != 0) readKey(fd);
+    if (ready > 0 && (p.revents & POLLIN) != 0 &&
+        readKey(fd) == KeyRead::kGone) {
+      continue;
+    }
     return;
   }
 }

@@ -50,6 +50,25 @@ for library in libc6 libstdc++6; do
     fail "Depends '$depends' does not name $library"
 done
 
+# numora-static carries libstdc++ and libgcc, and the C library when fully
+# static: Built-Using names the source packages of the files the compiler
+# links, at the versions installed here, which are the ones it linked.
+compiler=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+source_holding() {
+  local path package
+  path=$(realpath --no-symlinks "$("$compiler" -print-file-name="$1")")
+  package=$(dpkg-query --search "$path" | sed 's/: .*//')
+  dpkg-query --show --showformat='${source:Package} (= ${source:Version})' \
+    "$package"
+}
+built_using=$(source_holding libstdc++.a)
+if [[ $fully_static == 1 ]]; then
+  built_using="$built_using, $(source_holding libc.a)"
+fi
+[[ $(field Built-Using) == "$built_using" ]] ||
+  fail "Built-Using is '$(field Built-Using)', not '$built_using'"
+[[ $(field Source) == numora ]] || fail "Source is '$(field Source)'"
+
 # Exactly the programs, their pages, the licence and the changelog: no
 # tests, no developer tools.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
@@ -99,6 +118,21 @@ copyright="$root/usr/share/doc/numora/copyright"
 grep -qx 'License: Expat' "$copyright" &&
   grep -q '^ Permission is hereby granted' "$copyright" ||
   fail "copyright does not carry the MIT (Expat) licence"
+# The copyright file names each source package of Built-Using, with its
+# version, and points to the licence each comes under.
+copyright_words=$(tr -s '\n ' ' ' < "$copyright")
+while read -r name version; do
+  [[ $copyright_words == *"source package $name $version"* ]] ||
+    fail "copyright does not name $name $version, which numora-static carries"
+done < <(sed 's/, /\n/g; s/ (= / /g; s/)//g' <<< "$built_using")
+licences=(GPL-3)
+if [[ $fully_static == 1 ]]; then
+  licences+=(LGPL-2.1)
+fi
+for licence in "${licences[@]}"; do
+  grep -q "/usr/share/common-licenses/$licence\b" "$copyright" ||
+    fail "copyright does not point to $licence, a licence of what numora-static carries"
+done
 
 # Control-flow protection is left out of both checks: Debian's C library
 # carries no IBT/SHSTK marks, so the linker drops them from every program

@@ -44,15 +44,29 @@ inline std::string readAsText(std::string_view bytes) {
   return text;
 }
 
+#ifdef NUMORA_WEB_PATH
+// The web build's one program, numora.js, which node runs.
+inline const std::vector<std::string> kExecutables = {NUMORA_WEB_PATH};
+
+inline std::string executableName(const testing::TestParamInfo<std::string>&) {
+  return "node";
+}
+#else
 // The two executables under test.
 inline const std::vector<std::string> kExecutables = {NUMORA_DYNAMIC_PATH,
                                                       NUMORA_STATIC_PATH};
 
+// The case name of one of kExecutables.
+inline std::string nameOfExecutable(const std::string& path) {
+  return path == kExecutables[0] ? "shared" : "static";
+}
+
 // The case names of a suite instantiated over kExecutables.
 inline std::string executableName(
     const testing::TestParamInfo<std::string>& info) {
-  return info.index == 0 ? "shared" : "static";
+  return nameOfExecutable(info.param);
 }
+#endif
 
 }  // namespace numora
 

@@ -8,87 +8,57 @@
 //
 // The second form writes the algorithm's integer outputs as a binary stream
 // of 32-bit words for statistical test suites such as dieharder: WORDS words,
-// or until the reader goes away. See raw_output.h for the exact mapping.
+// or until the reader goes away, which ends it with status 1 as any lost
+// output does. See raw_output.h for the exact mapping.
 
 #include <algorithm>
-#include <cerrno>
-#include <charconv>
 #include <cinttypes>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
-#include <system_error>
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#endif
 
 #include "random/algorithms.h"
 #include "random/uniform_generator.h"
 #include "tools/raw_output.h"
+#include "tools/tool_arguments.h"
+#include "tools/tool_output.h"
 
 namespace {
 
-// Status for a missing or malformed argument.
-constexpr int kUsageStatus = 2;
 constexpr char kUsage[] =
     "usage: numora-deviates shuffled|minimal|combined SEED COUNT\n"
     "       numora-deviates --raw shuffled|minimal|combined SEED [WORDS]\n";
 
-struct NamedAlgorithm {
-  std::string_view name;
-  numora::DeviateFunction algorithm;
+// The algorithms by name, in the order of kAlgorithmNames.
+const std::initializer_list<std::string_view> kAlgorithmNames = {
+    "shuffled", "minimal", "combined"};
+constexpr numora::DeviateFunction kAlgorithms[] = {
+    numora::shuffledMinimalStandard,
+    numora::minimalStandard,
+    numora::combinedShuffled,
 };
-
-constexpr NamedAlgorithm kAlgorithms[] = {
-    {"shuffled", numora::shuffledMinimalStandard},
-    {"minimal", numora::minimalStandard},
-    {"combined", numora::combinedShuffled},
-};
-
-numora::DeviateFunction algorithmNamed(std::string_view name) {
-  for (const NamedAlgorithm& entry : kAlgorithms) {
-    if (entry.name == name) return entry.algorithm;
-  }
-  return nullptr;
-}
-
-// The whole text must be a decimal number that fits: no sign for unsigned
-// types, no blanks, no trailing characters.
-template <typename Integer>
-bool parseWhole(std::string_view text, Integer& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
-}
 
 int printDeviates(numora::UniformGenerator& generator, uint64_t count) {
-  for (uint64_t i = 0; i < count; ++i) {
+  numora::ToolOutput out("numora-deviates");
+  for (uint64_t i = 0; i < count && !out.failed(); ++i) {
     generator.advance();
-    std::printf("%.17g %" PRId32 "\n", generator.value(), generator.state());
+    out.print("%.17g %" PRId32 "\n", generator.value(), generator.state());
   }
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+  return out.finish();
 }
 
-// Writes words until `words` have gone out (all of them when absent) or the
-// reader has closed the pipe, which ends the run quietly as it ends a filter.
+// Writes words until `words` have gone out (all of them when absent), or
+// until a write fails, which is how a reader that went away ends the run.
 int writeRaw(numora::UniformGenerator& generator,
              std::optional<uint64_t> words) {
-#ifdef _WIN32
-  // Words, not text: no LF may become CR LF.
-  _setmode(_fileno(stdout), _O_BINARY);
-#endif
-#ifdef SIGPIPE
-  std::signal(SIGPIPE, SIG_IGN);  // a closed pipe shows up as EPIPE instead
-#endif
+  numora::ToolOutput out("numora-deviates");
+  out.useBinaryMode();  // words, not text
   numora::RawWordPacker packer;
   unsigned char block[4 * numora::RawWordPacker::kBlockWords];
   uint64_t left = words.value_or(UINT64_MAX);
-  while (left > 0) {
+  while (left > 0 && !out.failed()) {
     const size_t blockWords = static_cast<size_t>(
         std::min<uint64_t>(left, numora::RawWordPacker::kBlockWords));
     for (size_t i = 0; i < blockWords; ++i) {
@@ -100,44 +70,33 @@ int writeRaw(numora::UniformGenerator& generator,
           std::fputs("numora-deviates: a deviate is not the product of an "
                      "integer output; the raw mapping does not hold\n",
                      stderr);
-          return 1;
+          return out.finish(1);
         }
         packer.add(*output);
       }
       numora::storeLittleEndian(word, block + 4 * i);
     }
-    if (std::fwrite(block, 4, blockWords, stdout) != blockWords) break;
+    out.write(std::string_view(reinterpret_cast<const char*>(block),
+                               4 * blockWords));
     left -= blockWords;
   }
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  if (errno == EPIPE) return 0;
-  std::fprintf(stderr, "numora-deviates: write error: %s\n",
-               std::strerror(errno));
-  return 1;
+  return out.finish();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool raw = argc >= 2 && std::string_view(argv[1]) == "--raw";
-  const int first = raw ? 2 : 1;  // index of ALGORITHM
-  const int given = argc - first;
-  numora::DeviateFunction algorithm = nullptr;
-  int32_t seed = 0;
-  uint64_t count = 0;
-  const bool countGiven = given == 3;
-  const bool argumentsFit = raw ? (given == 2 || given == 3) : given == 3;
-  if (!argumentsFit ||
-      (algorithm = algorithmNamed(argv[first])) == nullptr ||
-      !parseWhole(argv[first + 1], seed) ||
-      (countGiven && !parseWhole(argv[first + 2], count))) {
-    std::fputs(kUsage, stderr);
-    return kUsageStatus;
-  }
+  numora::ToolArguments args(argc, argv);
+  const bool raw = args.option("--raw");
+  const numora::DeviateFunction algorithm =
+      kAlgorithms[args.choice(kAlgorithmNames)];
+  const auto seed = args.whole<int32_t>();
+  // COUNT is required; WORDS may be left out for an endless stream.
+  std::optional<uint64_t> count;
+  if (!raw || args.more()) count = args.whole<uint64_t>();
+  if (!args.accepted()) return numora::usageError(kUsage);
 
   numora::UniformGenerator generator(algorithm);
   generator.reseed(seed);
-  if (!raw) return printDeviates(generator, count);
-  return writeRaw(generator,
-                  countGiven ? std::optional<uint64_t>(count) : std::nullopt);
+  return raw ? writeRaw(generator, count) : printDeviates(generator, *count);
 }

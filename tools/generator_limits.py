@@ -6,10 +6,19 @@ Prints, as Markdown tables for docs/fairness.md:
     multiplicative order of each multiplier;
   - how many different runs the seeds can start;
   - for typical games, how many outcomes a draw has against those runs.
-Runs in well under a second; needs nothing beyond python3.
+Runs in well under a second; needs nothing beyond python3. Takes no
+arguments. Lost output ends it as it ends the program: a line on standard
+error and status 1, or status 1 alone when the reader of a pipe went away.
 """
 
+import errno
+import os
+import sys
 from math import comb, exp, gcd
+
+NAME = "generator_limits.py"
+USAGE = "usage: tools/generator_limits.py (no arguments)\n"
+USAGE_STATUS = 2
 
 # The three multiplicative congruential sequences: (multiplier, modulus).
 MINIMAL = (16807, 2**31 - 1)
@@ -175,7 +184,7 @@ def games(live_runs):
           f"{grouped(comb(40, 7))}")
 
 
-def main():
+def write_all():
     print("## Periods\n")
     periods()
     print("\n## Runs\n")
@@ -184,5 +193,26 @@ def main():
     games(live)
 
 
+def main():
+    if len(sys.argv) > 1:
+        sys.stderr.write(USAGE)
+        return USAGE_STATUS
+    try:
+        write_all()
+        sys.stdout.flush()
+        # Some file systems report a lost write only when it is closed.
+        os.close(sys.stdout.fileno())
+    except OSError as error:
+        # Nothing more can reach standard output: point it at the null
+        # device, so that Python's own flush at exit does not fail again.
+        null = os.open(os.devnull, os.O_WRONLY)
+        os.dup2(null, sys.stdout.fileno())
+        if error.errno != errno.EPIPE:  # a reader that went away: no news
+            sys.stderr.write(
+                f"{NAME}: write error: {os.strerror(error.errno)}\n")
+        return 1
+    return 0
+
+
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

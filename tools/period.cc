@@ -12,25 +12,25 @@
 // generator repeats with a period that divides m P. If no two agree, the
 // period is longer than PERIODS times P.
 
-#include <charconv>
 #include <cinttypes>
 #include <cstdint>
-#include <cstdio>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "random/algorithms.h"
-#include "random/schrage.h"
+#include "random/seeds.h"
 #include "random/shuffle_table.h"
 #include "random/uniform_generator.h"
 #include "tools/raw_output.h"
+#include "tools/tool_arguments.h"
+#include "tools/tool_output.h"
 
 namespace {
 
-constexpr int kUsageStatus = 2;  // missing or malformed argument
 constexpr char kUsage[] =
-    "usage: numora-period SEED PERIODS (SEED not a multiple of 2147483647)\n";
+    "usage: numora-period SEED PERIODS (SEED not a multiple of 2147483647,\n"
+    "       PERIODS from 1 to 1000)\n";
+// The longest search: its windows take 16 MiB, and it runs for hours.
+constexpr int kLargestPeriods = 1000;
 // Outputs in each window; far more than the table needs to have every slot
 // read.
 constexpr uint64_t kWindow = 4096;
@@ -42,13 +42,6 @@ constexpr int kSlotShift = 26;
 uint32_t nextOutput(numora::UniformGenerator& generator) {
   // The default algorithm's deviates are always exact products.
   return *numora::rawOutput(generator.algorithm(), generator.advance().value());
-}
-
-template <typename Integer>
-bool parseWhole(std::string_view text, Integer& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
 }
 
 // The window's outputs, and whether the draws after its first read every
@@ -77,15 +70,13 @@ Window takeWindow(numora::UniformGenerator& generator) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int32_t seed = 0;
-  int periods = 0;
-  if (argc != 3 || !parseWhole(argv[1], seed) ||
-      seed % numora::kMinimalStandard.modulus == 0 ||
-      !parseWhole(argv[2], periods) || periods < 1) {
-    std::fputs(kUsage, stderr);
-    return kUsageStatus;
-  }
+  numora::ToolArguments args(argc, argv);
+  const auto seed = args.whole<int32_t>();
+  const int periods = args.whole<int>(1, kLargestPeriods);
+  args.require(!numora::isStuckSeed(seed));  // its state stays 0
+  if (!args.accepted()) return numora::usageError(kUsage);
 
+  numora::ToolOutput out("numora-period");
   numora::UniformGenerator generator(numora::shuffledMinimalStandard);
   generator.reseed(seed);
   std::vector<Window> windows;
@@ -94,11 +85,11 @@ int main(int argc, char** argv) {
     for (int earlier = 0; earlier < m; ++earlier) {
       if (windows[earlier].readsEverySlot &&
           windows[earlier].outputs == windows[m].outputs) {
-        std::printf("seed %" PRId32 ": repeats after %d x %" PRIu64
-                    " draws, from draw %" PRIu64 " on at the latest\n",
-                    seed, m - earlier, kStatePeriod,
-                    earlier * kStatePeriod + kWindow + 1);
-        return 0;
+        out.print("seed %" PRId32 ": repeats after %d x %" PRIu64
+                  " draws, from draw %" PRIu64 " on at the latest\n",
+                  seed, m - earlier, kStatePeriod,
+                  earlier * kStatePeriod + kWindow + 1);
+        return out.finish();
       }
     }
     // Agreeing outputs in this window and the one before, by chance.
@@ -107,16 +98,17 @@ int main(int argc, char** argv) {
       for (uint64_t i = 0; i < kWindow; ++i) {
         agreeing += windows[m].outputs[i] == windows[m - 1].outputs[i];
       }
-      std::printf("after %d x %" PRIu64 " draws: %" PRIu64 " of %" PRIu64
-                  " outputs as one period earlier; no repeat yet\n",
-                  m, kStatePeriod, agreeing, kWindow);
-      std::fflush(stdout);
+      out.print("after %d x %" PRIu64 " draws: %" PRIu64 " of %" PRIu64
+                " outputs as one period earlier; no repeat yet\n",
+                m, kStatePeriod, agreeing, kWindow);
+      out.flush();
     }
-    if (m == periods) break;
+    // A lost line ends the search: nobody would see its result.
+    if (m == periods || out.failed()) break;
     for (uint64_t i = kWindow; i < kStatePeriod; ++i) generator.advance();
   }
-  std::printf("seed %" PRId32 ": no repeat within %d x %" PRIu64
-              " draws: the period is longer\n",
-              seed, periods, kStatePeriod);
-  return 0;
+  out.print("seed %" PRId32 ": no repeat within %d x %" PRIu64
+            " draws: the period is longer\n",
+            seed, periods, kStatePeriod);
+  return out.finish();
 }

@@ -11,22 +11,21 @@
 // instead of the closed form, to check it.
 
 #include <algorithm>
-#include <charconv>
 #include <cinttypes>
 #include <cstdint>
-#include <cstdio>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "random/schrage.h"
 #include "tools/scaling_counts.h"
+#include "tools/tool_arguments.h"
+#include "tools/tool_output.h"
 
 namespace {
 
-constexpr int kUsageStatus = 2;  // missing or malformed argument
-constexpr char kUsage[] = "usage: numora-bias [--brute-force] N [LOW]\n";
+constexpr char kUsage[] =
+    "usage: numora-bias [--brute-force] N [LOW]\n"
+    "       N from 1 to 65536; LOW from -32768, and LOW + N - 1 at most 32767\n";
 // The program's range sizes and limits: 16-bit limits, so 1 .. 65536 numbers.
 constexpr int64_t kLargestRange = 65536;
 constexpr int64_t kSmallestLimit = -32768;
@@ -35,13 +34,6 @@ constexpr int64_t kLargestLimit = 32767;
 constexpr size_t kListedRanges = 48;
 // Decimals of the uniform count.
 constexpr int kUniformDecimals = 9;
-
-template <typename Integer>
-bool parseWhole(std::string_view text, Integer& value) {
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, value);
-  return !text.empty() && error == std::errc() && stop == end;
-}
 
 // "a..b, c, d..e" for the numbers whose count is `wanted`; cut short after
 // kListedRanges ranges.
@@ -83,7 +75,8 @@ std::string exactQuotient(uint64_t whole, uint64_t n) {
   return text;
 }
 
-void report(const std::vector<uint64_t>& counts, int64_t low, bool lowGiven) {
+void report(const std::vector<uint64_t>& counts, int64_t low, bool lowGiven,
+            numora::ToolOutput& out) {
   const uint64_t n = counts.size();
   const uint64_t outputs = numora::kMinimalStandard.modulus - 1;
   const auto [smallest, largest] =
@@ -102,53 +95,48 @@ void report(const std::vector<uint64_t>& counts, int64_t low, bool lowGiven) {
                                                 : outputs - scaled);
   }
   const char* what = lowGiven ? "numbers" : "offsets";
-  std::printf("range: %" PRIu64 " numbers, %s %" PRId64 " .. %" PRId64 "\n",
-              n, what, low, low + static_cast<int64_t>(n) - 1);
-  std::printf("outputs per period: %" PRIu64 ", counted: %" PRIu64 "\n",
-              outputs, total);
-  std::printf("uniform count: %s\n", exactQuotient(outputs, n).c_str());
-  std::printf("smallest count: %" PRIu64 ", for %" PRIu64 " of the %s\n",
-              *smallest, atSmallest, what);
-  std::printf("largest count: %" PRIu64 ", for %" PRIu64 " of the %s\n",
-              *largest, atLargest, what);
+  out.print("range: %" PRIu64 " numbers, %s %" PRId64 " .. %" PRId64 "\n",
+            n, what, low, low + static_cast<int64_t>(n) - 1);
+  out.print("outputs per period: %" PRIu64 ", counted: %" PRIu64 "\n",
+            outputs, total);
+  out.print("uniform count: %s\n", exactQuotient(outputs, n).c_str());
+  out.print("smallest count: %" PRIu64 ", for %" PRIu64 " of the %s\n",
+            *smallest, atSmallest, what);
+  out.print("largest count: %" PRIu64 ", for %" PRIu64 " of the %s\n",
+            *largest, atLargest, what);
   // |count - outputs/n| / (outputs/n), for the worst number.
-  std::printf("largest relative deviation from uniform: %.4g\n",
-              static_cast<double>(worstDistance) / static_cast<double>(outputs));
-  std::printf("largest over smallest: 1 + %.4g\n",
-              static_cast<double>(*largest - *smallest) /
-                  static_cast<double>(*smallest));
+  out.print("largest relative deviation from uniform: %.4g\n",
+            static_cast<double>(worstDistance) / static_cast<double>(outputs));
+  out.print("largest over smallest: 1 + %.4g\n",
+            static_cast<double>(*largest - *smallest) /
+                static_cast<double>(*smallest));
   if (*smallest == *largest) {
-    std::printf("every one of the %s is equally likely\n", what);
+    out.print("every one of the %s is equally likely\n", what);
     return;
   }
-  std::printf("favoured (largest count): %s\n",
-              numbersWithCount(counts, *largest, low).c_str());
-  std::printf("least likely (smallest count): %s\n",
-              numbersWithCount(counts, *smallest, low).c_str());
+  out.print("favoured (largest count): %s\n",
+            numbersWithCount(counts, *largest, low).c_str());
+  out.print("least likely (smallest count): %s\n",
+            numbersWithCount(counts, *smallest, low).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int first = 1;  // index of N
-  const bool bruteForce =
-      argc >= 2 && std::string_view(argv[1]) == "--brute-force";
-  if (bruteForce) ++first;
-  const int given = argc - first;
-  int64_t n = 0;
-  int64_t low = 0;
-  if (given < 1 || given > 2 || !parseWhole(argv[first], n) || n < 1 ||
-      n > kLargestRange ||
-      (given == 2 && (!parseWhole(argv[first + 1], low) ||
-                      low < kSmallestLimit ||
-                      low + n - 1 > kLargestLimit))) {
-    std::fputs(kUsage, stderr);
-    return kUsageStatus;
-  }
+  numora::ToolArguments args(argc, argv);
+  const bool bruteForce = args.option("--brute-force");
+  const auto n = args.whole<int64_t>(1, kLargestRange);
+  const bool lowGiven = args.more();
+  const auto low = lowGiven ? args.whole<int64_t>(kSmallestLimit,
+                                                  kLargestLimit - (n - 1))
+                            : int64_t{0};
+  if (!args.accepted()) return numora::usageError(kUsage);
+
   const uint64_t modulus = numora::kMinimalStandard.modulus;
   const auto size = static_cast<uint64_t>(n);
+  numora::ToolOutput out("numora-bias");
   report(bruteForce ? numora::bruteForceOffsetCounts(size, modulus)
                     : numora::offsetCounts(size, modulus),
-         low, given == 2);
-  return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+         low, lowGiven, out);
+  return out.finish();
 }

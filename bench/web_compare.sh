@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The web build against the native one, in one run: 10^8 numbers
+# (-s1 -r10000 -n10000 -h34, where start-up is small) through numora-static,
+# `node numora.js` and the page's worker in chromium, as times and ratios to
+# native (goal: within 2x); then start-up alone: numora-static -s1, node
+# numora.js -s1, and the page's time to its first draw, opened from disk.
+# Wall times on a busy machine say little: the processor times of the two
+# programs beside them say more. Builds with the bench and web presets first.
+#
+#   bench/web_compare.sh [REPEAT]   each figure the median of REPEAT runs (3)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repeat=${1:-3}
+
+cmake --workflow --preset bench >/dev/null
+cmake --preset web >/dev/null
+cmake --build build-web --target numora numora_web_page >/dev/null
+[[ -d web/node_modules/playwright-core ]] || npm ci --prefix web --no-audit --no-fund
+
+native=build-bench/numora-static
+runner=build-web/numora.js
+args=(-s1 -r10000 -n10000 -h34)
+
+# The median wall time in seconds of REPEAT runs of a command, output to
+# /dev/null; its processor time (user and system) goes to the file cpu.
+cpu=$(mktemp)
+trap 'rm -f "$cpu"' EXIT
+median() {
+  local walls=() cpus=() line
+  for ((i = 0; i < repeat; ++i)); do
+    line=$(/usr/bin/time -f '%e %U %S' "$@" 2>&1 > /dev/null | tail -1)
+    walls+=("${line%% *}")
+    cpus+=("$(awk '{print $2 + $3}' <<< "$line")")
+  done
+  local middle=$(((repeat + 1) / 2))
+  printf '%s\n' "${cpus[@]}" | sort -g | sed -n "${middle}p" > "$cpu"
+  printf '%s\n' "${walls[@]}" | sort -g | sed -n "${middle}p"
+}
+
+echo "load before: $(uptime | sed 's/.*load/load/')"
+native_run=$(median "$native" "${args[@]}")
+native_cpu=$(cat "$cpu")
+node_run=$(median node "$runner" "${args[@]}")
+node_cpu=$(cat "$cpu")
+page=$(node bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
+page_run=$(sed -n 's/^run //p' <<< "$page")
+page_first=$(sed -n 's/^first-draw //p' <<< "$page")
+native_start=$(median "$native" -s1)
+node_start=$(median node "$runner" -s1)
+
+ratio() { echo "scale=2; $1 / $2" | bc; }
+printf '10^8 numbers (%s):\n' "${args[*]}"
+printf '  numora-static       %7.3f s   (processor %.2f s)\n' "$native_run" "$native_cpu"
+printf '  node numora.js      %7.3f s   %sx native (processor %.2f s, %sx)\n' \
+  "$node_run" "$(ratio "$node_run" "$native_run")" \
+  "$node_cpu" "$(ratio "$node_cpu" "$native_cpu")"
+printf '  page (worker)       %7.3f s   %sx native\n' "$page_run" "$(ratio "$page_run" "$native_run")"
+printf 'start-up (-s1):\n'
+printf '  numora-static       %7.3f s\n' "$native_start"
+printf '  node numora.js      %7.3f s\n' "$node_start"
+printf '  page, first draw    %7.3f s   (opened from disk)\n' "$page_first"
+echo "load after: $(uptime | sed 's/.*load/load/')"

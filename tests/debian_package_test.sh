@@ -3,12 +3,15 @@
 # contents, unpacks it into a scratch folder and runs both programs from
 # there; checks the binaries' hardening with hardening-check (devscripts)
 # and the whole package with lintian, when they are installed.
-# Usage: debian_package_test.sh BUILD_DIR VERSION GOLDEN_FILE FULLY_STATIC(0|1)
+# Usage: debian_package_test.sh BUILD_DIR VERSION GOLDEN_OUTPUT GOLDEN_FILE
+#                               FULLY_STATIC(0|1)
+# GOLDEN_OUTPUT is tests/golden_output.cc built, which reads the golden file.
 set -euo pipefail
 build=$1
 version=$2
-golden=$3
-fully_static=$4
+golden_output=$3
+golden=$4
+fully_static=$5
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -79,7 +82,7 @@ expected_files=$(printf '%s\n' ./usr/bin/numora ./usr/bin/numora-static \
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
-expected_draw=$("$(dirname "$0")/golden_output.sh" "$golden" "$version" -s1)
+expected_draw=$("$golden_output" "$golden" "$version" -s1)
 for program in numora numora-static; do
   if ! output=$("$root/usr/bin/$program" -s1 2>&1); then
     fail "$program -s1 failed"

@@ -15,19 +15,32 @@ namespace {
 // Stands for the version in the file's texts.
 constexpr char kVersionMark[] = "@VERSION@";
 
+// text with every from replaced by to.
+std::string replaced(std::string text, const std::string& from,
+                     const std::string& to) {
+  if (from.empty()) return text;
+  for (size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+std::string withVersion(const std::string& text, const std::string& version) {
+  return replaced(text, kVersionMark, version);
+}
+
+// What a long output's length and checksum are taken of: the output with
+// the version put back as the mark. Drawn numbers have no '.', so only the
+// texts' version can match.
+std::string withoutVersion(const std::string& text, const std::string& version) {
+  return replaced(text, version, kVersionMark);
+}
+
 uint64_t checksum(const std::string& text) {
   Fnv1a sum;
   sum.add(text);
   return sum.value();
-}
-
-std::string withVersion(std::string text, const std::string& version) {
-  const std::string mark = kVersionMark;
-  for (size_t at = text.find(mark); at != std::string::npos;
-       at = text.find(mark, at + version.size())) {
-    text.replace(at, mark.size(), version);
-  }
-  return text;
 }
 
 std::vector<std::string> words(const std::string& text) {
@@ -54,14 +67,16 @@ bool readSum(const std::string& text, GoldenText& golden) {
 
 bool GoldenText::matches(const std::string& actual) const {
   if (!summed) return actual == text;
-  return actual.size() == bytes && checksum(actual) == fnv1a;
+  const std::string versionFree = withoutVersion(actual, version);
+  return versionFree.size() == bytes && checksum(versionFree) == fnv1a;
 }
 
 std::string GoldenText::describe(const std::string& actual, char stream) const {
+  const std::string versionFree = withoutVersion(actual, version);
   char hex[17];
-  std::snprintf(hex, sizeof hex, "%016" PRIx64, checksum(actual));
+  std::snprintf(hex, sizeof hex, "%016" PRIx64, checksum(versionFree));
   const std::string line = std::string{stream} + " fnv1a64 " + hex + ' ' +
-                           std::to_string(actual.size()) + '\n';
+                           std::to_string(versionFree.size()) + '\n';
   if (summed) return line;
   std::string lines;
   std::istringstream in(actual);
@@ -100,6 +115,13 @@ std::vector<GoldenCase> readGoldenDraws(const std::string& path,
     *error = "cannot read " + path;
     return {};
   }
+  return readGoldenDraws(file, path, version, error);
+}
+
+std::vector<GoldenCase> readGoldenDraws(std::istream& file,
+                                        const std::string& path,
+                                        const std::string& version,
+                                        std::string* error) {
   std::vector<GoldenCase> cases;
   bool open = false;  // a case has started and not ended
   int number = 0;
@@ -118,6 +140,8 @@ std::vector<GoldenCase> readGoldenDraws(const std::string& path,
       if (command.empty()) return fail("no program named");
       GoldenCase c;
       c.line = number;
+      c.out.version = version;
+      c.err.version = version;
       c.program = command.front();
       c.args.assign(command.begin() + 1, command.end());
       cases.push_back(c);

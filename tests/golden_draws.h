@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <istream>
 #include <string>
 #include <vector>
 
@@ -11,12 +12,15 @@
 namespace numora {
 
 // What a program must write to one stream: the text itself, or for a long
-// output only its length and checksum.
+// output only its length and checksum. The length and checksum are of the
+// output with the version written as @VERSION@, so that a new version
+// changes no golden line.
 struct GoldenText {
   std::string text;
   bool summed = false;  // only bytes and fnv1a are known
   size_t bytes = 0;
   uint64_t fnv1a = 0;
+  std::string version;  // what @VERSION@ stands for
 
   bool matches(const std::string& actual) const;
   // The golden file's lines for actual, for a failure message.
@@ -46,6 +50,11 @@ testing::AssertionResult givesGolden(const GoldenCase& c, const std::string& out
 // describes the format), with @VERSION@ replaced by version. Returns no cases
 // and sets *error if the file cannot be read or is malformed.
 std::vector<GoldenCase> readGoldenDraws(const std::string& path,
+                                        const std::string& version,
+                                        std::string* error);
+// The same from an open stream; name is the file's name, for messages.
+std::vector<GoldenCase> readGoldenDraws(std::istream& file,
+                                        const std::string& name,
                                         const std::string& version,
                                         std::string* error);
 

@@ -1,10 +1,15 @@
 // The golden draws: every build, on every machine, must give them byte for
 // byte, from both executables and from the deviates tool, started as a user
 // starts them.
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -32,13 +37,18 @@ std::vector<GoldenCase> casesOf(const std::string& program) {
 }
 
 // Runs one case. On Windows standard output goes to a file: wine's pipes
-// take minutes for the tens of megabytes of the largest cases.
+// take minutes for the tens of megabytes of the largest cases. The file is
+// this process's own, since the tests run side by side.
 ProgramResult runCase(const std::string& path, const GoldenCase& c) {
 #ifdef _WIN32
-  const char* const file = "golden_case_output.txt";
-  ProgramResult r = runBuilt(path, c.args, file, kCaseTimeoutMs);
-  std::ifstream in(file, std::ios::binary);
-  r.out.assign(std::istreambuf_iterator<char>(in), {});
+  const std::string file = "golden-case-output-" +
+                           std::to_string(GetCurrentProcessId()) + ".txt";
+  ProgramResult r = runBuilt(path, c.args, file.c_str(), kCaseTimeoutMs);
+  {
+    std::ifstream in(file, std::ios::binary);
+    r.out.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  std::remove(file.c_str());
   return r;
 #else
   return runBuilt(path, c.args, nullptr, kCaseTimeoutMs);

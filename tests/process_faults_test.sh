@@ -3,18 +3,23 @@
 # full device or on a pipe whose reader leaves early; a SIGTERM in the middle
 # of a long run; a small stack; an enormous argument list. Each must end
 # promptly with the right status and at most one line on standard error.
-# Usage: process_faults_test.sh GOLDEN_FILE VERSION FAULT_EXEC BUILD_KIND
-#                                [EMULATOR [OPTION...]] PROGRAM
-# The expected draws come from the golden file. FAULT_EXEC is
-# tests/fault_exec.cc built, or "none" where it cannot start the program.
-# BUILD_KIND is "plain", "asan" (built with AddressSanitizer) or "emulated"
-# (a cross build, started through the words before PROGRAM, qemu-user).
+# Usage: process_faults_test.sh GOLDEN_OUTPUT GOLDEN_FILE VERSION FAULT_EXEC
+#                                BUILD_KIND [EMULATOR [OPTION...]] PROGRAM
+# The expected draws come from the golden file, read by GOLDEN_OUTPUT
+# (tests/golden_output.cc built). FAULT_EXEC is tests/fault_exec.cc built,
+# or "none" where it cannot start the program. BUILD_KIND is "plain",
+# "asan" (built with AddressSanitizer) or "emulated" (a cross build, started
+# through the words before PROGRAM, qemu-user; GOLDEN_OUTPUT too).
 set -uo pipefail
-golden=("$(dirname "$0")/golden_output.sh" "$1" "$2")
-fault_exec=$3
-build_kind=$4
-shift 4
+golden_output=$1
+golden_file=$2
+version=$3
+fault_exec=$4
+build_kind=$5
+shift 5
 program=("$@")
+emulator=("${program[@]:0:${#program[@]}-1}")
+golden=("${emulator[@]}" "$golden_output" "$golden_file" "$version")
 
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.

@@ -1,43 +1,60 @@
 #!/usr/bin/env bash
-# Builds the Debian package twice from the same sources, copied into two
-# folders of different names, at two different times and with nothing set
-# by the caller (SOURCE_DATE_EPOCH unset), and requires the same bytes.
-# Usage: reproducible_package_test.sh SOURCE_DIR GENERATOR CXX_COMPILER
-#                                     BUILD_TYPE FULLY_STATIC(ON|OFF)
+# The Debian package of this build tree, and the package built again from
+# the same sources copied into a folder of another name, at a later time
+# and with nothing set by the caller (SOURCE_DATE_EPOCH unset), must be the
+# same bytes. The copy is configured with this build's compiler and options,
+# so it builds the same programs. BUILD_DIR "-" builds a first copy too, in
+# a folder of a third name, for a build tree whose own programs are not the
+# package's (a sanitizer's).
+# Usage: reproducible_package_test.sh SOURCE_DIR BUILD_DIR|- GENERATOR
+#                                     [CMAKE_OPTION...]
 set -euo pipefail
 source_dir=$1
-generator=$2
-compiler=$3
-build_type=$4
-fully_static=$5
+build_dir=$2
+generator=$3
+shift 3
+options=("$@")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 unset SOURCE_DATE_EPOCH
 
-# build_package FOLDER: copies the sources (git metadata included, without
-# build trees) into FOLDER and builds the package in FOLDER/out.
-build_package() {
-  local folder=$1
-  mkdir -p "$folder"
-  tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$folder" -xf -
+# package BUILD OUT: the package of BUILD, made in OUT.
+package() {
+  cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" > "$2.log" 2>&1 || {
+    cat "$2.log" >&2
+    echo "FAIL: could not make the package of $1" >&2
+    exit 1
+  }
+}
+
+# build_copy FOLDER: copies the sources (git metadata included, without
+# build trees) into FOLDER and builds the programs in FOLDER/build.
+build_copy() {
+  local copy=$1
+  mkdir -p "$copy"
+  tar -C "$source_dir" --exclude='./build*' -cf - . | tar -C "$copy" -xf -
   if ! {
-    cmake -S "$folder" -B "$folder/build" -G "$generator" \
-      -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_BUILD_TYPE="$build_type" \
-      -DNUMORA_BUILD_TESTS=OFF -DNUMORA_FULLY_STATIC="$fully_static" &&
-    cmake --build "$folder/build" --target numora numora-static numora_man_pages &&
-    cpack --config "$folder/build/CPackConfig.cmake" -G DEB -B "$folder/out"
-  } > "$folder.log" 2>&1; then
-    cat "$folder.log" >&2
-    echo "FAIL: could not build the package in $folder" >&2
+    cmake -S "$copy" -B "$copy/build" -G "$generator" "${options[@]}" \
+      -DNUMORA_BUILD_TESTS=OFF &&
+    cmake --build "$copy/build" --target numora numora-static numora_man_pages
+  } > "$copy.log" 2>&1; then
+    cat "$copy.log" >&2
+    echo "FAIL: could not build the copy in $copy" >&2
     exit 1
   fi
 }
 
-build_package "$work/first"
-build_package "$work/the-second-copy"
-first=("$work"/first/out/*.deb)
-second=("$work"/the-second-copy/out/*.deb)
+if [[ $build_dir == - ]]; then
+  build_copy "$work/first-copy"
+  build_dir=$work/first-copy/build
+fi
+package "$build_dir" "$work/first"
+build_copy "$work/the-second-copy"
+package "$work/the-second-copy/build" "$work/second"
+
+first=("$work"/first/*.deb)
+second=("$work"/second/*.deb)
 if cmp "${first[0]}" "${second[0]}"; then
   echo "$(basename "${first[0]}") is the same, byte for byte, from both folders"
   exit 0

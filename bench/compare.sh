@@ -102,9 +102,9 @@ echo "Goal 3: 100 rounds of 32767 from 1 .. 32767: $(ms "${s[0]}"), /s $(ms "${s
   --benchmark_format=csv --benchmark_min_time=0.3 2>/dev/null >"$csv"
 # CPU nanoseconds of one round: drawn only, counting sort, qsort.
 mapfile -t b < <(awk -F, '/^"drawOneRound/ { print $4 }' "$csv")
-qsort_ns=$(awk -v q="${b[2]}" -v p="${b[0]}" 'BEGIN { print q - p }')
-count_ns=$(awk -v c="${b[1]}" -v p="${b[0]}" 'BEGIN { print c - p }')
-added_ns=$(awk -v a="${s[1]}" -v b="${s[0]}" 'BEGIN { print (a - b) * 1e9 / 100 }')
+qsort_ns=$(awk -v q="${b[2]}" -v p="${b[0]}" 'BEGIN { printf "%.0f", q - p }')
+count_ns=$(awk -v c="${b[1]}" -v p="${b[0]}" 'BEGIN { printf "%.0f", c - p }')
+added_ns=$(awk -v a="${s[1]}" -v b="${s[0]}" 'BEGIN { printf "%.0f", (a - b) * 1e9 / 100 }')
 echo "  sorting a round: qsort $(ms "$qsort_ns"e-9), counting sort $(ms "$count_ns"e-9), /s in the program $(ms "$added_ns"e-9)"
 report "qsort / counting sort, one round" "$(ratio "$qsort_ns" "$count_ns")" x ">=" 5
 report "qsort / what /s adds to a round in the program" "$(ratio "$qsort_ns" "$added_ns")" x ">=" 5

@@ -4,6 +4,7 @@
 # display) is what the program really prints, standard error included.
 # Usage: man_page_test.sh PAGE NUMORA
 set -euo pipefail
+source "$(dirname "$0")/examples.sh"
 page=$1
 numora=$2
 
@@ -35,19 +36,5 @@ awk -v dir="$work" '
   example { print plain($0) > (dir "/" n ".out") }
 ' "$page"
 
-count=0
-for args_file in "$work"/*.args; do
-  [[ -e $args_file ]] || break
-  expected=${args_file%.args}.out
-  read -r -a args < "$args_file"
-  if ! diff -u "$expected" <("$numora" "${args[@]}" 2>&1) >&2; then
-    echo "example 'numora ${args[*]}' does not match the program" >&2
-    status=1
-  fi
-  count=$((count + 1))
-done
-if (( count == 0 )); then
-  echo "no examples found in $page" >&2
-  status=1
-fi
+check_examples "$work" "$numora" "$page" || status=1
 exit $status

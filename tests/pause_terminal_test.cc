@@ -32,6 +32,11 @@
 namespace numora {
 namespace {
 
+// The orphaned jobs are reaped by the test itself (PR_SET_CHILD_SUBREAPER),
+// which qemu-user does not pass on to the system.
+constexpr const char* kNoReaperUnderEmulator =
+    "qemu-user does not let the test reap orphaned jobs";
+
 using Clock = std::chrono::steady_clock;
 
 // How long a program in a pause must stay silent to count as waiting.
@@ -412,6 +417,7 @@ TEST_P(JobInBackground, WaitsForFgAfterCtrlZInThePause) {
 // can: no shell is left to bring the job back, and it goes on without
 // waiting rather than wait there for ever.
 TEST_P(JobInBackground, GoesOnOnceNoShellCanContinueIt) {
+  if (underEmulator()) GTEST_SKIP() << kNoReaperUnderEmulator;
   const std::string expected = unpausedOutput(GetParam(), {"-s1", "-r2"});
   TerminalJob job;
   ASSERT_TRUE(
@@ -555,6 +561,9 @@ class TerminalNotOwned
 // or would take keys typed for the shell the terminal belongs to.
 TEST_P(TerminalNotOwned, DrawsGoOnAndTheTerminalIsLeftAlone) {
   const auto& [program, c] = GetParam();
+  if (underEmulator() && (c.options.detached || c.options.nestedShell)) {
+    GTEST_SKIP() << kNoReaperUnderEmulator;
+  }
   const std::string expected = unpausedOutput(program, {"-s1", "-r3"});
   TerminalJob job;
   ASSERT_TRUE(job.start(program, {"-s1", "-r3", "/p"}, c.options));

@@ -4,6 +4,7 @@
 # to the next "$ " line or the end of the block, standard error included.
 # Usage: readme_examples_test.sh PAGE NUMORA
 set -euo pipefail
+source "$(dirname "$0")/examples.sh"
 page=$1
 numora=$2
 
@@ -24,20 +25,4 @@ awk -v dir="$work" '
   example { print > (dir "/" n ".out") }
 ' "$page"
 
-status=0
-count=0
-for args_file in "$work"/*.args; do
-  [[ -e $args_file ]] || break
-  expected=${args_file%.args}.out
-  read -r -a args < "$args_file"
-  if ! diff -u "$expected" <("$numora" "${args[@]}" 2>&1) >&2; then
-    echo "example 'numora ${args[*]}' in $page does not match the program" >&2
-    status=1
-  fi
-  count=$((count + 1))
-done
-if (( count == 0 )); then
-  echo "no examples found in $page" >&2
-  status=1
-fi
-exit $status
+check_examples "$work" "$numora" "$page"

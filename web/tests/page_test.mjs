@@ -1,9 +1,12 @@
 // The page in Debian's chromium, headless, opened from disk as a user opens
-// it. The expected texts come from the golden file (tests/golden_output.sh)
-// and from numora.js under node, whose own test holds it to the golden file.
+// it. The expected texts come from the golden file (read by
+// numora_golden_output, the tests' own reader built for node) and from
+// numora.js under node, whose own test holds it to the golden file.
 //
 // Environment: NUMORA_PAGE (build-web/web/index.html), NUMORA_JS
-// (build-web/numora.js), NUMORA_GOLDEN (tests/golden/draws.txt),
+// (build-web/numora.js), NUMORA_GOLDEN_OUTPUT
+// (build-web/tests/numora_golden_output.js), NUMORA_GOLDEN
+// (tests/golden/draws.txt),
 // NUMORA_VERSION; CHROMIUM (default /usr/bin/chromium).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -20,8 +23,6 @@ const require = createRequire(import.meta.url);
 const pagePath = process.env.NUMORA_PAGE;
 const pageUrl = pathToFileURL(pagePath).href;
 const pageDir = pathToFileURL(path.dirname(pagePath)).href + '/';
-const here = path.dirname(new URL(import.meta.url).pathname);
-const goldenScript = path.join(here, '../../tests/golden_output.sh');
 
 // Generous for a loaded machine; only a hang reaches them.
 const CASE_MS = 60000;
@@ -29,8 +30,9 @@ const RUN_MS = 30000;
 
 // Standard output of the golden case `numora ARGS`.
 function goldenOut(args) {
-  return execFileSync(goldenScript,
-      [process.env.NUMORA_GOLDEN, process.env.NUMORA_VERSION, ...args],
+  return execFileSync(process.execPath,
+      [process.env.NUMORA_GOLDEN_OUTPUT, process.env.NUMORA_GOLDEN,
+       process.env.NUMORA_VERSION, ...args],
       {encoding: 'utf8'});
 }
 

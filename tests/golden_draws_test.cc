@@ -3,8 +3,9 @@
 // starts them.
 #include <cstdio>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -45,8 +46,12 @@ ProgramResult runCase(const std::string& path, const GoldenCase& c) {
                            std::to_string(GetCurrentProcessId()) + ".txt";
   ProgramResult r = runBuilt(path, c.args, file.c_str(), kCaseTimeoutMs);
   {
+    // Read whole: the tests are compiled without optimisation, and a
+    // character at a time takes seconds for the largest outputs.
     std::ifstream in(file, std::ios::binary);
-    r.out.assign(std::istreambuf_iterator<char>(in), {});
+    std::ostringstream text;
+    text << in.rdbuf();
+    r.out = std::move(text).str();
   }
   std::remove(file.c_str());
   return r;
@@ -75,10 +80,21 @@ TEST_P(GoldenDraws, AreWhatTheProgramWrites) {
   for (const GoldenCase& c : casesOf("numora")) expectGolden(GetParam(), c);
 }
 
-TEST(GoldenDeviates, AreWhatTheToolWrites) {
+// A test for each algorithm, so that the tool's long cases run side by side.
+class GoldenDeviates : public testing::TestWithParam<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(EachAlgorithm, GoldenDeviates,
+                         testing::Values("shuffled", "minimal", "combined"),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(GoldenDeviates, AreWhatTheToolWrites) {
+  int cases = 0;
   for (const GoldenCase& c : casesOf("numora-deviates")) {
+    if (c.args.empty() || c.args[0] != GetParam()) continue;
     expectGolden(NUMORA_DEVIATES_PATH, c);
+    ++cases;
   }
+  EXPECT_GT(cases, 0) << "no cases of " << GetParam();
 }
 
 }  // namespace

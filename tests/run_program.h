@@ -31,16 +31,19 @@ ProgramResult runProgram(const std::string& path,
                          int timeoutMs = 20000);
 
 // Output as a program reading it in text mode gets it: each CR LF, which
-// is how every line ends on Windows, read as LF.
+// is how every line ends on Windows, read as LF. It copies whole stretches
+// between line ends: the outputs reach tens of megabytes, and the tests are
+// compiled without optimisation.
 inline std::string readAsText(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      continue;
-    }
-    text.push_back(bytes[i]);
+  size_t from = 0;
+  for (size_t cr = bytes.find("\r\n"); cr != std::string_view::npos;
+       cr = bytes.find("\r\n", from)) {
+    text.append(bytes.substr(from, cr - from));
+    from = cr + 1;  // the LF starts the next stretch
   }
+  text.append(bytes.substr(from));
   return text;
 }
 

@@ -12,7 +12,7 @@
 // output does. See raw_output.h for the exact mapping.
 
 #include <algorithm>
-#include <cinttypes>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <initializer_list>
@@ -40,11 +40,25 @@ constexpr numora::DeviateFunction kAlgorithms[] = {
     numora::combinedShuffled,
 };
 
+// Room for a line: 24 characters at most for the deviate, 11 for the state.
+constexpr size_t kLineRoom = 64;
+
+// Each line holds the deviate with 17 significant digits, as printf's "%.17g"
+// writes it, then the state. std::to_chars gives the same characters as
+// printf, and is several times faster, under an emulator most of all; a
+// million lines are a golden case on every target.
 int printDeviates(numora::UniformGenerator& generator, uint64_t count) {
   numora::ToolOutput out("numora-deviates");
+  char line[kLineRoom];
+  char* const lineEnd = line + sizeof line;
   for (uint64_t i = 0; i < count && !out.failed(); ++i) {
     generator.advance();
-    out.print("%.17g %" PRId32 "\n", generator.value(), generator.state());
+    char* end = std::to_chars(line, lineEnd, generator.value(),
+                              std::chars_format::general, 17).ptr;
+    *end++ = ' ';
+    end = std::to_chars(end, lineEnd, generator.state()).ptr;
+    *end++ = '\n';
+    out.write(std::string_view(line, static_cast<size_t>(end - line)));
   }
   return out.finish();
 }

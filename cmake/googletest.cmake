@@ -14,6 +14,12 @@ if(CMAKE_CROSSCOMPILING)
   # Its own CMake defines GTest::gtest and GTest::gtest_main.
   add_subdirectory(${NUMORA_GOOGLETEST_SOURCE}
                    ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # Its code is not what the tests test, and optimising it took longer than
+  # compiling any file of ours.
+  if(NOT MSVC)
+    target_compile_options(gtest PRIVATE -O0)
+    target_compile_options(gtest_main PRIVATE -O0)
+  endif()
 else()
   find_package(GTest REQUIRED)
 endif()

@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a build tree, checks its metadata and
-# contents, unpacks it into a scratch folder and runs both programs from
-# there; checks the binaries' hardening with hardening-check (devscripts)
-# and the whole package with lintian, when they are installed.
-# Usage: debian_package_test.sh BUILD_DIR VERSION GOLDEN_OUTPUT GOLDEN_FILE
-#                               FULLY_STATIC(0|1)
+# Checks the Debian package of a build tree (made by cpack into
+# PACKAGE_DIR): its metadata and contents; unpacks it into a scratch folder
+# and runs both programs from there; checks the binaries' hardening with
+# hardening-check (devscripts) and the whole package with lintian, when they
+# are installed.
+# Usage: debian_package_test.sh BUILD_DIR PACKAGE_DIR VERSION GOLDEN_OUTPUT
+#                               GOLDEN_FILE FULLY_STATIC(0|1)
 # GOLDEN_OUTPUT is tests/golden_output.cc built, which reads the golden file.
 set -euo pipefail
 build=$1
-version=$2
-golden_output=$3
-golden=$4
-fully_static=$5
+package_dir=$2
+version=$3
+golden_output=$4
+golden=$5
+fully_static=$6
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -21,15 +23,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-if ! cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" \
-    > "$work/cpack.log" 2>&1; then
-  cat "$work/cpack.log" >&2
-  echo "FAIL: cpack could not build the package" >&2
-  exit 1
-fi
-deb="$work/out/numora_${version}_$(dpkg --print-architecture).deb"
+deb="$package_dir/numora_${version}_$(dpkg --print-architecture).deb"
 if [[ ! -f $deb ]]; then
-  ls -l "$work/out" >&2
+  ls -l "$package_dir" >&2
   echo "FAIL: no package named $(basename "$deb")" >&2
   exit 1
 fi

@@ -1,16 +1,14 @@
 #!/usr/bin/env bash
-# The Debian package of this build tree, and the package built again from
-# the same sources copied into a folder of another name, at a later time
-# and with nothing set by the caller (SOURCE_DATE_EPOCH unset), must be the
-# same bytes. The copy is configured with this build's compiler and options,
-# so it builds the same programs. BUILD_DIR "-" builds a first copy too, in
-# a folder of a third name, for a build tree whose own programs are not the
-# package's (a sanitizer's).
-# Usage: reproducible_package_test.sh SOURCE_DIR BUILD_DIR|- GENERATOR
+# The Debian package of this build tree (made by cpack into PACKAGE_DIR),
+# and the package built again from the same sources copied into a folder of
+# another name, at a later time and with nothing set by the caller
+# (SOURCE_DATE_EPOCH unset), must be the same bytes. The copy is configured
+# with this build's compiler and options, so it builds the same programs.
+# Usage: reproducible_package_test.sh SOURCE_DIR PACKAGE_DIR GENERATOR
 #                                     [CMAKE_OPTION...]
 set -euo pipefail
 source_dir=$1
-build_dir=$2
+package_dir=$2
 generator=$3
 shift 3
 options=("$@")
@@ -45,15 +43,10 @@ build_copy() {
   fi
 }
 
-if [[ $build_dir == - ]]; then
-  build_copy "$work/first-copy"
-  build_dir=$work/first-copy/build
-fi
-package "$build_dir" "$work/first"
 build_copy "$work/the-second-copy"
 package "$work/the-second-copy/build" "$work/second"
 
-first=("$work"/first/*.deb)
+first=("$package_dir"/*.deb)
 second=("$work"/second/*.deb)
 if cmp "${first[0]}" "${second[0]}"; then
   echo "$(basename "${first[0]}") is the same, byte for byte, from both folders"

@@ -4,24 +4,12 @@
 // Prints "first-draw SECONDS" (the median of `repeat` fresh pages) and
 // "run SECONDS".
 // Usage: node bench/web_page_timing.mjs PAGE REPEAT ARGS...
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
-import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
-const require = createRequire(
-    path.join(path.dirname(new URL(import.meta.url).pathname), '../web/'));
-const {chromium} = require('playwright-core');
+import {launchChromium} from '../web/tests/chromium.mjs';
 
 const [pagePath, repeat, ...args] = process.argv.slice(2);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const context = await launchChromium();
 const url = pathToFileURL(pagePath).href;
 const ended = (page) => page.waitForFunction(
     () => document.getElementById('status').textContent !== '', null,

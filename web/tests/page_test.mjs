@@ -12,12 +12,11 @@ import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
-import {chromium} from 'playwright-core';
+import {launchChromium} from './chromium.mjs';
 
 const require = createRequire(import.meta.url);
 const pagePath = process.env.NUMORA_PAGE;
@@ -47,14 +46,7 @@ let context;
 const foreignRequests = [];
 
 before(async () => {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-chromium-'));
-  context = await chromium.launchPersistentContext(profile, {
-    executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-    headless: true,
-    acceptDownloads: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
-  });
+  context = await launchChromium({acceptDownloads: true});
   // Every request of every page may only be for the page's own files, or
   // the Blob its worker is made from; closing a page checks them.
   context.on('request', (request) => {

@@ -1,21 +1,13 @@
 // Screenshots of the page for the README, at desktop and phone width, after
 // a lottery draw of 6 numbers from 1 to 49 with seed 2026.
 // Usage: node web/tests/screenshots.mjs build-web/web/index.html docs/
-import fs from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
-import {chromium} from 'playwright-core';
+import {launchChromium} from './chromium.mjs';
 
 const [pagePath, outDir] = process.argv.slice(2);
-const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-chromium-'));
-const context = await chromium.launchPersistentContext(profile, {
-  executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-  headless: true,
-  args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-    '--disable-component-update', '--disable-sync', '--no-first-run'],
-});
+const context = await launchChromium();
 const url = pathToFileURL(pagePath).href + '?args=' +
     encodeURIComponent('-s2026 -r2 -n6 -h49 /u /s');
 for (const [name, viewport, scale] of [

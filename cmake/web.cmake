@@ -31,7 +31,7 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
   -sENVIRONMENT=worker -sMODULARIZE=1 -sEXPORT_NAME=createNumoraCore
   -sDYNAMIC_EXECUTION=0
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']"
-  "-sEXPORTED_RUNTIME_METHODS=['HEAPU8','HEAPU32','stringToUTF8','lengthBytesUTF8']")
+  "-sEXPORTED_RUNTIME_METHODS=['HEAPU8','HEAPU32','stringToUTF8','lengthBytesUTF8','UTF8ToString']")
 
 # The page itself: its files copied beside the worker's core, which is
 # wrapped in a function so that the page can start it as a worker from a
@@ -48,6 +48,28 @@ add_custom_command(
   DEPENDS numora-page ${PROJECT_SOURCE_DIR}/web/draw_worker.js
           ${PROJECT_SOURCE_DIR}/cmake/web_core.cmake
   VERBATIM)
+# The page's public address: a page opened from disk makes its share links
+# to it, so that others can open them. Without one, such a page says that
+# its link works only on the computer it is on.
+set(NUMORA_WEB_URL "" CACHE STRING
+    "Public address of the page (https://...), for links made from disk")
+if(NOT NUMORA_WEB_URL STREQUAL "" AND
+   NOT NUMORA_WEB_URL MATCHES "^https?://[^ \"'<>\\]+$")
+  message(FATAL_ERROR "NUMORA_WEB_URL must be an http:// or https:// "
+          "address without spaces or quotes, not '${NUMORA_WEB_URL}'")
+endif()
+if(NUMORA_WEB_URL STREQUAL "")
+  set(numora_web_address null)
+else()
+  set(numora_web_address "'${NUMORA_WEB_URL}'")
+endif()
+file(CONFIGURE OUTPUT ${numora_web_dir}/web_address.js CONTENT
+  "// Made by the build: the page's public address (NUMORA_WEB_URL).
+'use strict';
+var Numora = window.Numora || {};
+window.Numora = Numora;
+Numora.webAddress = @numora_web_address@;
+" @ONLY)
 set(numora_page_outputs ${numora_web_dir}/worker.js)
 foreach(file IN LISTS numora_page_files)
   if(file STREQUAL "LICENSE")

@@ -39,6 +39,7 @@ void DrawRun::start(int argc, const char* const* argv) {
   const CommandLine line = parseCommandLine(argc, argv);
   showCommandLine(line, out_, diagnostics_);
   noticeShown_ = line.notice;
+  helpShown_ = line.help;
   if (line.help) return;
 
   const DrawSettings& settings = line.settings;

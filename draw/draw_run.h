@@ -36,8 +36,14 @@ class DrawRun {
   // The round just written asks for a key before the next one.
   bool pauseDue() const;
 
+  // Help was shown: the run draws nothing and has no seed.
+  bool helpShown() const { return helpShown_; }
+  // Rounds will be drawn: neither help nor a refused plan stopped the run.
+  bool drawsRounds() const { return writer_.has_value(); }
+  // The planned run; none is planned when help was shown.
   int32_t seed() const { return planned_.plan.seed; }
   int32_t rounds() const { return planned_.plan.rounds; }
+  int32_t numDraw() const { return planned_.plan.round.numDraw; }
   int32_t roundsWritten() const { return roundsWritten_; }
 
   // Writes the notice unless it was shown already, then closes standard
@@ -51,12 +57,12 @@ class DrawRun {
   void abandon() { out_.close(); }
 
  private:
-  bool drawsRounds() const { return writer_.has_value(); }
   void start(int argc, const char* const* argv);
 
   OutputBuffer out_;
   Diagnostics diagnostics_;
   bool noticeShown_ = false;
+  bool helpShown_ = false;
   PlannedRun planned_;
   UniformGenerator generator_;
   std::optional<RoundWriter> writer_;  // absent when nothing is drawn

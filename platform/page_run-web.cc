@@ -2,12 +2,14 @@
 // of output to the worker's script, driven a round at a time so that the
 // script can report progress, stop for "Next round" and be cancelled. The
 // functions below are what the script calls; the draws are the console's,
-// byte for byte.
+// byte for byte. What crosses to the script as a record is JSON with named
+// fields, so that neither side depends on the other's order of values.
 #include <emscripten.h>
 
 #include <cstdint>
 #include <new>
 #include <optional>
+#include <string>
 
 #include "draw/byte_sink.h"
 #include "draw/command_line.h"
@@ -38,6 +40,7 @@ class PageSink : public ByteSink {
 PageSink pageOut(1);
 PageSink pageErr(2);
 std::optional<DrawRun> run;  // the page's current run, one at a time
+std::string record;          // the last JSON record handed to the script
 
 // A run that ran out of memory: what was written is handed over, then the
 // console's line, and the run ends with status 1. The web build as made
@@ -53,9 +56,31 @@ int outOfMemory() {
   return 1;
 }
 
+// Appends "name":value, with the comma that separates fields.
+void field(const char* name, const std::string& value) {
+  if (record.size() > 1) record += ',';
+  record += '"';
+  record += name;
+  record += "\":";
+  record += value;
+}
+void field(const char* name, int32_t value) {
+  field(name, std::to_string(value));
+}
+void field(const char* name, bool value) {
+  field(name, std::string(value ? "true" : "false"));
+}
+
+const char* closeRecord() {
+  record += '}';
+  return record.c_str();
+}
+
 }  // namespace
 }  // namespace numora
 
+using numora::field;
+using numora::record;
 using numora::run;
 
 extern "C" {
@@ -73,8 +98,25 @@ EMSCRIPTEN_KEEPALIVE int numoraStart(int argc, const char* const* argv) {
   }
 }
 
-EMSCRIPTEN_KEEPALIVE int32_t numoraSeed() { return run->seed(); }
-EMSCRIPTEN_KEEPALIVE int32_t numoraRounds() { return run->rounds(); }
+// The run just started, as the page shows it: {"help", "drawsRounds",
+// "seed", "rounds", "numDraw"}, the last three null after help.
+EMSCRIPTEN_KEEPALIVE const char* numoraStarted() {
+  record = "{";
+  const bool help = run->helpShown();
+  field("help", help);
+  field("drawsRounds", run->drawsRounds());
+  if (help) {
+    field("seed", std::string("null"));
+    field("rounds", std::string("null"));
+    field("numDraw", std::string("null"));
+  } else {
+    field("seed", run->seed());
+    field("rounds", run->rounds());
+    field("numDraw", run->numDraw());
+  }
+  return numora::closeRecord();
+}
+
 EMSCRIPTEN_KEEPALIVE int32_t numoraRoundsWritten() {
   return run->roundsWritten();
 }
@@ -108,16 +150,23 @@ EMSCRIPTEN_KEEPALIVE int numoraFinish() {
 }
 
 // What the command line sets, for the page's form, read by the console's
-// parser: rounds, numDraw, low, high, whether a seed is given, the seed,
-// then the sorted, pause, unique and help flags, into fields[0 .. 9].
-EMSCRIPTEN_KEEPALIVE void numoraSettings(int argc, const char* const* argv,
-                                         int32_t* fields) {
+// parser: {"rounds", "numDraw", "low", "high", "seed" (null when none is
+// given), "sorted", "pause", "unique", "help"}.
+EMSCRIPTEN_KEEPALIVE const char* numoraReadCommandLine(
+    int argc, const char* const* argv) {
   const numora::CommandLine line = numora::parseCommandLine(argc, argv);
   const numora::DrawSettings& s = line.settings;
-  const int32_t values[] = {s.rounds, s.numDraw, s.low, s.high,
-                            s.seed.has_value(), s.seed.value_or(0),
-                            s.sorted, s.pause, s.unique, line.help};
-  for (const int32_t value : values) *fields++ = value;
+  record = "{";
+  field("rounds", int32_t{s.rounds});
+  field("numDraw", int32_t{s.numDraw});
+  field("low", int32_t{s.low});
+  field("high", int32_t{s.high});
+  field("seed", s.seed ? std::to_string(*s.seed) : std::string("null"));
+  field("sorted", s.sorted);
+  field("pause", s.pause);
+  field("unique", s.unique);
+  field("help", line.help);
+  return numora::closeRecord();
 }
 
 }  // extern "C"

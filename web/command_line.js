@@ -1,15 +1,24 @@
 // The command line of the page: the words of the text box, the form's
-// settings as words, and the share link. What the words mean is the C++
-// parser's business (in the worker); this file only writes and splits them.
+// settings as words, what the form's fields may hold, and the share link.
+// What the words mean is the C++ parser's business (in the worker); this
+// file only checks fields, writes words and splits them. It runs in the
+// page and, for its tests, under node.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = (typeof window !== 'undefined' && window.Numora) || {};
+if (typeof window !== 'undefined') window.Numora = Numora;
 
 Numora.commandLine = (function () {
-  // The console's defaults, which the form starts with and which need no
-  // word on the command line.
-  const DEFAULTS = {rounds: 1, numDraw: 7, low: 1, high: 34};
-  const OPTION_LETTERS = {rounds: 'r', numDraw: 'n', low: 'l', high: 'h'};
+  // Each field of the form: its option letter, the console's range for it,
+  // and the console's default, which needs no word on the command line. The
+  // seed has no default: blank takes one from the clock.
+  const FIELDS = {
+    rounds: {letter: 'r', min: 0, max: 32767, preset: 1},
+    numDraw: {letter: 'n', min: 0, max: 32767, preset: 7},
+    low: {letter: 'l', min: -32768, max: 32767, preset: 1},
+    high: {letter: 'h', min: -32768, max: 32767, preset: 34},
+    seed: {letter: 's', min: -2147483648, max: 2147483647, preset: null},
+  };
+  const WHOLE_NUMBER = /^[+-]?[0-9]+$/;
 
   // Arguments are separated by white space; there is no quoting, so an
   // argument can hold no space and the empty argument cannot be given.
@@ -17,18 +26,40 @@ Numora.commandLine = (function () {
     return text.split(/\s+/).filter((word) => word !== '');
   }
 
+  // What a field's text stands for: {value} (null for a blank seed), or
+  // {error} with the words to show at the field. Only whole numbers within
+  // the console's range pass: the console would read "1e3" as 1 and wrap
+  // 100000 around, which nobody typing into a form expects.
+  function checkField(name, text) {
+    const field = FIELDS[name];
+    const trimmed = text.trim();
+    if (trimmed === '' && field.preset === null) return {value: null};
+    const value = Number(trimmed);
+    if (WHOLE_NUMBER.test(trimmed) && value >= field.min &&
+        value <= field.max) {
+      return {value: value + 0};  // + 0 turns -0 into 0
+    }
+    return {
+      error: 'Enter a whole number from ' + field.min + ' to ' + field.max +
+          (field.preset === null ? ', or leave it blank.' : '.'),
+    };
+  }
+
   // The words for the form's values: options that differ from the
-  // defaults, the seed when one is given, then the switches.
+  // defaults, the seed when one is given, then the switches. A field that
+  // does not pass its check gives its text as it stands.
   function fromForm(form) {
     const words = [];
-    for (const name of Object.keys(OPTION_LETTERS)) {
-      const value = form[name].value.trim();
-      if (value !== '' && value !== String(DEFAULTS[name])) {
-        words.push('-' + OPTION_LETTERS[name] + value);
+    for (const name of Object.keys(FIELDS)) {
+      const text = form[name].value.trim();
+      const checked = checkField(name, text);
+      if (checked.error) {
+        if (text !== '') words.push('-' + FIELDS[name].letter + text);
+      } else if (checked.value !== null &&
+                 checked.value !== FIELDS[name].preset) {
+        words.push('-' + FIELDS[name].letter + checked.value);
       }
     }
-    const seed = form.seed.value.trim();
-    if (seed !== '') words.push('-s' + seed);
     if (form.unique.checked) words.push('/u');
     if (form.sorted.checked) words.push('/s');
     if (form.pause.checked) words.push('/p');
@@ -37,10 +68,9 @@ Numora.commandLine = (function () {
 
   // Sets the form to what the parser read from the command line.
   function toForm(settings, form) {
-    for (const name of Object.keys(OPTION_LETTERS)) {
-      form[name].value = String(settings[name]);
+    for (const name of Object.keys(FIELDS)) {
+      form[name].value = settings[name] === null ? '' : String(settings[name]);
     }
-    form.seed.value = settings.seed === null ? '' : String(settings.seed);
     form.unique.checked = settings.unique;
     form.sorted.checked = settings.sorted;
     form.pause.checked = settings.pause;
@@ -53,11 +83,24 @@ Numora.commandLine = (function () {
     return value === null ? null : split(value);
   }
 
-  // The page's address with these arguments.
-  function shareLink(location, words) {
-    const base = location.href.split(/[?#]/)[0];
+  // The address of a page that draws these words: the page's own address
+  // without its query, or the public address the page was built with.
+  function shareLink(pageAddress, words) {
+    const base = pageAddress.split(/[?#]/)[0];
     return base + '?args=' + encodeURIComponent(words.join(' '));
   }
 
-  return {split, fromForm, toForm, fromAddress, shareLink};
+  // The words of a run with its seed: a seed from the clock is added to
+  // the words, so that they repeat the run.
+  function withSeed(words, seed) {
+    return words.some((word) => word.startsWith('-s')) ?
+      words : words.concat('-s' + seed);
+  }
+
+  return {
+    FIELDS: Object.keys(FIELDS), split, checkField, fromForm, toForm,
+    fromAddress, shareLink, withSeed,
+  };
 })();
+
+if (typeof module !== 'undefined') module.exports = Numora.commandLine;

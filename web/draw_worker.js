@@ -1,66 +1,179 @@
 // The page's worker: runs the C++ core (createNumoraCore, defined before
-// this script in worker.js) and tells the page what the run writes.
+// this script in worker.js) and tells the page what the run shows. The
+// console text stays here: the page gets only what it shows (the first
+// SHOWN_BYTES of it, and the balls of the first rounds), and a download
+// draws the run again, which gives the same bytes.
 //
 // Messages from the page:
 //   {type: 'settings', id, args}  what the command line sets, for the form
 //   {type: 'run', args}           start a run of these arguments
 //   {type: 'next'}                go on after a pause
-//   {type: 'taken', bytes}        the page has taken in an 'output' message
+//   {type: 'collect', args, limit}  draw args again, without pauses, and
+//                                 send the console text as a Blob
 // Messages to the page:
-//   {type: 'ready'}                              the core is loaded
-//   {type: 'settings', id, settings}
-//   {type: 'started', seed, rounds}             seed null: nothing drawn
-//   {type: 'output', bytes}                      standard output, in order
-//   {type: 'error', bytes}                       standard error, in order
+//   {type: 'settings', id, settings}   named fields, see numoraReadCommandLine
+//   {type: 'started', run}             see numoraStarted
+//   {type: 'text', bytes}              standard output, up to SHOWN_BYTES
+//   {type: 'error', bytes}             standard error, in order
+//   {type: 'round', label, numbers, total}  a round's first balls
 //   {type: 'progress', written, rounds}
-//   {type: 'pause', written, rounds}             waits for 'next'
-//   {type: 'end', status}
+//   {type: 'pause', written, rounds}   waits for 'next'
+//   {type: 'end', status, bytes}       bytes: all of standard output
+//   {type: 'collected', blob}          null: more than the limit
 // Cancelling is the page's: it ends the worker and starts a new one.
 'use strict';
 
-// Standard output is passed on in batches of this size at most, so that a
-// run of many small rounds does not send a message per round.
-const BATCH_BYTES = 1 << 20;
-// How often progress is reported, and batches sent, during a long run.
+// Standard output the page shows, and so the most it is sent.
+const SHOWN_BYTES = 4 * 1024 * 1024;
+// Balls are read for this many rounds at most, of this many numbers.
+const BALL_ROUNDS = 100;
+const BALLS_PER_ROUND = 100;
+// How often progress is reported during a long run.
 const REPORT_MS = 100;
-// Rounds drawn between two looks at the clock.
+// Rounds drawn between two looks at the clock: 64 rounds of the most
+// numbers take about a tenth of a second.
 const ROUNDS_PER_SLICE = 64;
-// Output sent and not yet taken in by the page, beyond which the run waits:
-// a worker that outran the page would fill the page's memory with
-// messages, and its progress would lag behind.
-const IN_FLIGHT_BYTES = 8 << 20;
+// A download's text is gathered in pieces of this size: a Blob of a few
+// large pieces is one the browser can still read back at hundreds of MiB.
+const PIECE_BYTES = 16 * 1024 * 1024;
+
+const NUMBER_LINE = /^-?[0-9]+$/;
+const HEADER_LINE = /^Drawing round number ([0-9]+)$/;
 
 let core = null;
-let batch = new Uint8Array(BATCH_BYTES);
-let batchSize = 0;
-let inFlight = 0;        // bytes sent that the page has not taken yet
-let heldBack = false;    // drive() waits for the page to take output
 
-function send(bytes) {
-  inFlight += bytes.length;
-  self.postMessage({type: 'output', bytes}, [bytes.buffer]);
+// Reads the balls of the first rounds from the console text: a round is a
+// run of number lines, after its header when there is one.
+class BallReader {
+  constructor() {
+    this.decoder = new TextDecoder();
+    this.partLine = '';
+    this.label = null;   // the header of the round being read
+    this.numbers = null; // its first numbers
+    this.total = 0;      // all of its numbers
+    this.rounds = 0;     // rounds sent
+  }
+
+  get done() { return this.rounds >= BALL_ROUNDS; }
+
+  add(bytes) {
+    const lines = (this.partLine +
+        this.decoder.decode(bytes, {stream: true})).split('\n');
+    this.partLine = lines.pop();
+    for (const line of lines) {
+      if (this.done) return;
+      if (NUMBER_LINE.test(line)) {
+        if (this.numbers === null) {
+          this.numbers = [];
+          this.total = 0;
+        }
+        if (this.numbers.length < BALLS_PER_ROUND) this.numbers.push(line);
+        this.total += 1;
+        continue;
+      }
+      this.endRound();
+      const header = HEADER_LINE.exec(line);
+      this.label = header ? 'Round ' + header[1] : null;
+    }
+  }
+
+  endRound() {
+    if (this.numbers === null || this.done) return;
+    self.postMessage({type: 'round', label: this.label,
+      numbers: this.numbers, total: this.total});
+    this.rounds += 1;
+    this.numbers = null;
+  }
+
+  finish() {
+    if (this.partLine !== '') this.add(new TextEncoder().encode('\n'));
+    this.endRound();
+  }
 }
 
-function sendBatch() {
-  if (batchSize === 0) return;
-  const bytes = batch.slice(0, batchSize);
-  batchSize = 0;
-  send(bytes);
+// What becomes of standard output: shown, read for balls, or gathered for a
+// download. Only the byte count is kept of the rest.
+let sink = null;
+
+// The shown text goes to the page in batches (see send), not a message for
+// each flush of the core's output, which comes once a round.
+class ShownText {
+  constructor() {
+    this.bytes = 0;
+    this.balls = new BallReader();
+    this.batch = [];
+  }
+
+  add(view) {
+    if (this.bytes < SHOWN_BYTES) {
+      this.batch.push(view.slice(0, SHOWN_BYTES - this.bytes));
+    }
+    if (!this.balls.done) this.balls.add(view);
+    this.bytes += view.length;
+  }
+
+  send() {
+    if (this.batch.length === 0) return;
+    const bytes = new Uint8Array(
+        this.batch.reduce((size, piece) => size + piece.length, 0));
+    let at = 0;
+    for (const piece of this.batch) {
+      bytes.set(piece, at);
+      at += piece.length;
+    }
+    this.batch = [];
+    self.postMessage({type: 'text', bytes}, [bytes.buffer]);
+  }
+
+  finish() {
+    this.send();
+    this.balls.finish();
+  }
+}
+
+class GatheredText {
+  constructor(limit) {
+    this.limit = limit;
+    this.bytes = 0;
+    this.pieces = [];
+    this.piece = new Uint8Array(PIECE_BYTES);
+    this.used = 0;
+  }
+
+  add(view) {
+    this.bytes += view.length;
+    if (this.bytes > this.limit) return;
+    let at = 0;
+    while (at < view.length) {
+      const size = Math.min(view.length - at, PIECE_BYTES - this.used);
+      this.piece.set(view.subarray(at, at + size), this.used);
+      this.used += size;
+      at += size;
+      if (this.used === PIECE_BYTES) this.endPiece();
+    }
+  }
+
+  endPiece() {
+    this.pieces.push(this.piece.slice(0, this.used));
+    this.used = 0;
+  }
+
+  blob() {
+    if (this.bytes > this.limit) return null;
+    this.endPiece();
+    return new Blob(this.pieces, {type: 'text/plain'});
+  }
 }
 
 function onOutput(stream, view) {
   if (stream === 2) {
-    sendBatch();  // keeps the order of the two streams
-    self.postMessage({type: 'error', bytes: view.slice()});
+    if (sink instanceof ShownText) {
+      sink.send();  // the two streams keep their order
+      self.postMessage({type: 'error', bytes: view.slice()});
+    }
     return;
   }
-  if (batchSize + view.length > BATCH_BYTES) sendBatch();
-  if (view.length > BATCH_BYTES) {
-    send(view.slice());
-  } else {
-    batch.set(view, batchSize);
-    batchSize += view.length;
-  }
+  sink.add(view);
 }
 
 // Calls f with argc and argv (in the core's memory) for args; argv[0] is
@@ -83,62 +196,61 @@ function withArgv(args, f) {
   }
 }
 
-function settingsOf(args) {
-  const fields = core._malloc(4 * 10);
-  withArgv(args, (argc, argv) => core._numoraSettings(argc, argv, fields));
-  const v = Array.from(new Int32Array(core.HEAPU8.buffer, fields, 10));
-  core._free(fields);
-  return {
-    rounds: v[0], numDraw: v[1], low: v[2], high: v[3],
-    seed: v[4] ? v[5] : null,
-    sorted: !!v[6], pause: !!v[7], unique: !!v[8], help: !!v[9],
-  };
+function readCommandLine(args) {
+  return JSON.parse(core.UTF8ToString(
+      withArgv(args, (argc, argv) => core._numoraReadCommandLine(argc, argv))));
 }
 
-function end(status) {
-  sendBatch();
-  self.postMessage({type: 'end', status});
+function end() {
+  const status = core._numoraFinish();
+  if (sink instanceof ShownText) {
+    sink.finish();
+    self.postMessage({type: 'end', status, bytes: sink.bytes});
+  } else {
+    self.postMessage({type: 'collected', blob: sink.blob()});
+  }
 }
 
-// Draws until the run ends or pauses, reporting progress as it goes.
+// Draws until the run ends or pauses, reporting progress as it goes. A
+// gathered run does not pause: the pause writes nothing.
 function drive() {
-  const rounds = core._numoraRounds();
+  const shown = sink instanceof ShownText;
   let lastReport = performance.now();
   for (;;) {
-    const more = core._numoraWriteRounds(ROUNDS_PER_SLICE);
-    if (more < 0) return end(core._numoraFinish());
-    if (more === 0) return end(core._numoraFinish());
+    if (core._numoraWriteRounds(ROUNDS_PER_SLICE) <= 0) return end();
+    if (!shown) continue;
     const written = core._numoraRoundsWritten();
     if (core._numoraPauseDue()) {
-      sendBatch();
-      self.postMessage({type: 'pause', written, rounds});
+      sink.send();
+      sink.balls.endRound();
+      self.postMessage({type: 'pause', written});
       return;  // 'next' goes on
     }
     const now = performance.now();
     if (now - lastReport >= REPORT_MS) {
-      sendBatch();
-      self.postMessage({type: 'progress', written, rounds});
+      sink.send();
+      self.postMessage({type: 'progress', written});
       lastReport = now;
-    }
-    if (inFlight > IN_FLIGHT_BYTES) {
-      heldBack = true;
-      return;  // 'taken' goes on
     }
   }
 }
 
-function start(args) {
-  batchSize = 0;
-  inFlight = 0;
-  heldBack = false;
+function start(args, newSink) {
+  sink = newSink;
   const ended = withArgv(args, (argc, argv) => core._numoraStart(argc, argv));
-  if (ended >= 0) return end(ended);
-  // A run that shows the help draws nothing and has no seed.
-  const drawn = !settingsOf(args).help;
-  self.postMessage({
-    type: 'started', seed: drawn ? core._numoraSeed() : null,
-    rounds: core._numoraRounds(),
-  });
+  if (ended >= 0) {
+    if (sink instanceof ShownText) {
+      sink.finish();
+      self.postMessage({type: 'end', status: ended, bytes: sink.bytes});
+    } else {
+      self.postMessage({type: 'collected', blob: null});
+    }
+    return;
+  }
+  if (sink instanceof ShownText) {
+    self.postMessage({type: 'started',
+      run: JSON.parse(core.UTF8ToString(core._numoraStarted()))});
+  }
   drive();
 }
 
@@ -147,18 +259,14 @@ const waiting = [];  // messages that came before the core was ready
 function handle(message) {
   if (message.type === 'settings') {
     self.postMessage({
-      type: 'settings', id: message.id, settings: settingsOf(message.args),
+      type: 'settings', id: message.id, settings: readCommandLine(message.args),
     });
   } else if (message.type === 'run') {
-    start(message.args);
+    start(message.args, new ShownText());
+  } else if (message.type === 'collect') {
+    start(message.args, new GatheredText(message.limit));
   } else if (message.type === 'next') {
     drive();
-  } else if (message.type === 'taken') {
-    inFlight -= message.bytes;
-    if (heldBack && inFlight <= IN_FLIGHT_BYTES / 2) {
-      heldBack = false;
-      drive();
-    }
   }
 }
 

@@ -1,17 +1,25 @@
 // The page: the form and the command line, the worker that runs the draws,
 // and the result. Starts a draw at once when the address carries ?args=.
+//
+// A draw's words are fixed when it starts: the share link, the command
+// line shown with the result, the file name and the download are made from
+// them, with the seed added when it came from the clock. What is typed
+// afterwards changes the settings, never the result.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
   const form = $('settings');
   const argsBox = $('args');
+  const lines = Numora.commandLine;
   const view = new Numora.ResultView({
-    balls: $('balls'), output: $('output'), messages: $('messages'),
-    status: $('status'), outputNote: $('output-note'),
+    balls: $('balls'), ballsNote: $('balls-note'), output: $('output'),
+    messages: $('messages'), status: $('status'), outputNote: $('output-note'),
     copy: $('copy-output'), download: $('download-output'),
   });
-  // A run longer than this shows its progress bar and Cancel button.
+  // A run longer than this shows its progress bar.
   const PROGRESS_DELAY_MS = 300;
+  // How long "Copied" stays beside a copy button.
+  const COPIED_MS = 4000;
 
   // The worker is made from the text of numoraWorkerMain (worker.js), as a
   // page opened from disk may not start a worker from a file.
@@ -20,7 +28,21 @@
       {type: 'text/javascript'}));
   let worker = null;
   let settingsAsked = 0;  // the newest question about the command line
-  let current = null;     // the run under way: {args, seed, progressTimer}
+  // The form was typed into since the command line box set it: its fields
+  // are checked before a draw. Values the box set are the console's own.
+  let formTyped = false;
+
+  // What the result shows. phase: 'idle' before any draw, 'running',
+  // 'paused', 'ended' or 'cancelled'. The run, from its start:
+  //   args      the words as given
+  //   facts     from the core once started: help, drawsRounds, seed,
+  //             rounds, numDraw (null until then)
+  //   words     args with the seed used: what repeats the run
+  //   written   rounds written so far
+  //   progress  the progress bar is due (the run is not short)
+  //   status, bytes  once ended
+  //   downloading    the worker draws the text again for the file
+  const state = {phase: 'idle', run: null};
 
   function startWorker() {
     worker = new Worker(workerUrl);
@@ -31,146 +53,351 @@
       event.preventDefault();
       worker.terminate();
       startWorker();
-      if (!current) return;
+      if (state.phase !== 'running' && state.phase !== 'paused') return;
       view.addError(new TextEncoder().encode(
           'numora: the draw stopped: ' + event.message + '\n'));
-      end(1);
+      end(1, 0);
     };
   }
 
   function onMessage(message) {
+    const run = state.run;
     switch (message.type) {
       case 'settings':
         if (message.id === settingsAsked && !message.settings.help) {
-          Numora.commandLine.toForm(message.settings, form);
+          lines.toForm(message.settings, form);
+          clearFieldErrors();
         }
         break;
       case 'started':
-        current.seed = message.seed;
-        current.rounds = message.rounds;
-        $('seed-used').textContent =
-            message.seed === null ? '–' : String(message.seed);
-        updateShareLink();
+        run.facts = message.run;
+        if (!run.facts.help) {
+          run.words = lines.withSeed(run.args, run.facts.seed);
+          view.expectRounds(run.facts.rounds);
+        }
+        render();
         break;
-      case 'output':
-        view.addOutput(message.bytes);
-        worker.postMessage({type: 'taken', bytes: message.bytes.length});
+      case 'text':
+        view.addText(message.bytes);
         break;
       case 'error':
         view.addError(message.bytes);
         break;
+      case 'round':
+        view.addRound(message.label, message.numbers, message.total);
+        break;
       case 'progress':
-        showProgress(message.written, message.rounds);
+        run.written = message.written;
+        render();
         break;
       case 'pause':
-        showProgress(message.written, message.rounds);
-        pause(message.written, message.rounds);
+        run.written = message.written;
+        state.phase = 'paused';
+        render();
+        // The Next round button takes the focus, unless someone is typing.
+        if (!inField(document.activeElement)) $('next').focus();
         break;
       case 'end':
-        end(message.status);
+        end(message.status, message.bytes);
+        break;
+      case 'collected':
+        collected(message.blob);
         break;
     }
   }
 
   // The words of the command line box.
   function words() {
-    return Numora.commandLine.split(argsBox.value);
+    return lines.split(argsBox.value);
   }
 
   function run(args) {
-    if (current) cancel();
+    if (state.phase === 'running' || state.phase === 'paused') restartWorker();
+    if (state.run) clearTimeout(state.run.progressTimer);
     view.reset();
-    current = {args, seed: null, rounds: 0, help: false};
-    $('seed-used').textContent = '–';
-    $('summary').textContent = 'Drawing…';
-    $('draw').disabled = false;
-    current.progressTimer = setTimeout(() => {
-      $('running').hidden = false;
+    state.phase = 'running';
+    state.run = {args, facts: null, words: null, written: 0, progress: false};
+    state.run.progressTimer = setTimeout(() => {
+      state.run.progress = true;
+      render();
     }, PROGRESS_DELAY_MS);
     worker.postMessage({type: 'run', args});
-  }
-
-  function showProgress(written, rounds) {
-    const bar = $('progress');
-    bar.max = Math.max(rounds, 1);
-    bar.value = written;
-    $('progress-text').textContent =
-        written + ' of ' + rounds + ' rounds';
-  }
-
-  function pause(written, rounds) {
-    clearTimeout(current.progressTimer);
-    $('running').hidden = true;
-    current.paused = true;
-    $('paused').hidden = false;
-    $('summary').textContent =
-        'Round ' + written + ' of ' + rounds + ' drawn. Next round?';
-    $('next').focus();
+    render();
+    bringResultIntoView();
   }
 
   function next() {
-    if (!current || !current.paused) return;
-    current.paused = false;
-    $('paused').hidden = true;
+    if (state.phase !== 'paused') return;
+    state.phase = 'running';
+    render();
     worker.postMessage({type: 'next'});
   }
 
-  function end(status) {
-    const run = current;
-    current = null;
+  function end(status, bytes) {
+    const run = state.run;
+    const nextHadFocus = document.activeElement === $('next');
     clearTimeout(run.progressTimer);
-    $('running').hidden = true;
-    $('paused').hidden = true;
-    view.finish(status);
-    const drew = run.seed !== null && view.bytes > 0;
-    $('summary').textContent = status === 0 ?
-        (drew ? 'Done. Seed ' + run.seed + ' gives these numbers.' : 'Done.') :
-        'The run ended with exit status ' + status + '; see the messages.';
-    $('summary').classList.toggle('failed', status !== 0);
+    state.phase = 'ended';
+    run.status = status;
+    run.bytes = bytes;
+    run.downloadable = view.finish(status, bytes);
+    render();
+    // The button that had the focus is gone: the summary takes it, so that
+    // the keyboard goes on from the result rather than the page's top.
+    if (nextHadFocus || document.activeElement === document.body) {
+      $('summary').focus();
+    }
+  }
+
+  function restartWorker() {
+    worker.terminate();
+    startWorker();
   }
 
   // Ends the run under way: the worker is stopped wherever it is, and a
-  // new one takes its place.
+  // new one takes its place. What the run showed goes, so that no part of
+  // it can be taken for a result.
   function cancel() {
-    if (!current) return;
-    clearTimeout(current.progressTimer);
-    worker.terminate();
-    startWorker();
-    current = null;
-    $('running').hidden = true;
-    $('paused').hidden = true;
-    $('status').textContent = 'cancelled';
-    $('summary').textContent = 'Cancelled.';
+    if (state.phase !== 'running' && state.phase !== 'paused') return;
+    clearTimeout(state.run.progressTimer);
+    restartWorker();
+    view.reset();
+    state.phase = 'cancelled';
+    render();
+    $('summary').focus();
   }
 
-  // The link repeats the draw: after a draw whose seed came from the clock
-  // it carries that seed too.
-  function updateShareLink() {
-    let args = words();
-    if (current && current.seed !== null && !args.some(isSeed)) {
-      args = args.concat('-s' + current.seed);
+  // The run drew numbers: it was not help, not refused, and had rounds of
+  // at least one number.
+  function drewNumbers(run) {
+    return run.facts !== null && run.facts.drawsRounds &&
+        run.facts.rounds > 0 && run.facts.numDraw > 0;
+  }
+
+  function summary() {
+    const run = state.run;
+    switch (state.phase) {
+      case 'idle':
+        return 'Choose the settings and press Draw.';
+      case 'cancelled':
+        return 'Cancelled. Nothing of that run is kept.';
+      case 'running':
+        return 'Drawing…';
+      case 'paused':
+        return 'Round ' + run.written + ' of ' + run.facts.rounds +
+            ' drawn. Next round?';
     }
-    $('share-link').value = Numora.commandLine.shareLink(location, args);
+    if (run.status !== 0) {
+      return 'The run ended with exit status ' + run.status +
+          '; see the messages.';
+    }
+    if (run.facts === null || run.facts.help) return 'Done.';
+    if (!drewNumbers(run)) {
+      return 'Done. Nothing was drawn: ' + (run.facts.rounds === 0 ?
+        'the command line asks for 0 rounds.' :
+        'the command line asks for 0 numbers in each round.');
+    }
+    return 'Done. Seed ' + run.facts.seed + ' gives these numbers.';
   }
 
-  function isSeed(word) {
-    return word.startsWith('-s');
+  // The page's address for links: its own, or when it was opened from a
+  // file, the public address it was built with (null without one).
+  function pageAddress() {
+    if (location.protocol !== 'file:') return location.href;
+    return Numora.webAddress || null;
   }
 
-  function formChanged() {
-    argsBox.value = Numora.commandLine.fromForm(form).join(' ');
-    updateShareLink();
+  // The settings no longer say what the result shows.
+  function settingsChanged(run) {
+    return words().join(' ') !== run.args.join(' ');
+  }
+
+  // Everything the result shows follows from the state.
+  function render() {
+    const run = state.run;
+    const live = state.phase === 'running' || state.phase === 'paused';
+    $('summary').textContent = summary();
+    $('summary').classList.toggle('failed',
+        state.phase === 'ended' && run.status !== 0);
+    $('controls').hidden = !live;
+    $('running').hidden = state.phase !== 'running' || !run.progress;
+    $('paused').hidden = state.phase !== 'paused';
+    if (live && run.facts && !run.facts.help) {
+      const bar = $('progress');
+      bar.max = Math.max(run.facts.rounds, 1);
+      bar.value = run.written;
+      $('progress-text').textContent =
+          run.written + ' of ' + run.facts.rounds + ' rounds';
+    }
+    const shown = state.phase !== 'idle' && state.phase !== 'cancelled';
+    $('details').hidden = !shown;
+    const repeatable = shown && run.words !== null;
+    $('seed-used').textContent = repeatable ? String(run.facts.seed) : '–';
+    $('share').hidden = !repeatable;
+    if (repeatable) {
+      $('result-command').value = run.words.join(' ');
+      const address = pageAddress();
+      $('share-link').value =
+          lines.shareLink(address || location.href, run.words);
+      $('link-note').hidden = address !== null;
+    }
+    $('changed').hidden = !repeatable || !settingsChanged(run);
+    $('clock-seed').hidden = !repeatable || !drewNumbers(run) ||
+        run.args.some((word) => word.startsWith('-s'));
+    $('download-output').textContent =
+        run && run.downloading ? 'Preparing the file…' : 'Download .txt';
+  }
+
+  // On a narrow screen the result is below the form: it comes into view,
+  // with its progress and Cancel, when a draw starts.
+  function bringResultIntoView() {
+    const top = $('result').getBoundingClientRect().top;
+    if (top < 0 || top > window.innerHeight / 2) {
+      $('result').scrollIntoView({block: 'start'});
+    }
+  }
+
+  // The form's fields are checked at Draw, and a message goes as soon as
+  // what its field holds passes. (Checked as a field is left, a message
+  // appearing under it would move the Draw button away from a click.)
+  function showFieldError(name) {
+    const checked = lines.checkField(name, form[name].value);
+    const message = $(name + '-error');
+    message.hidden = !checked.error;
+    message.textContent = checked.error || '';
+    form[name].setAttribute('aria-invalid', checked.error ? 'true' : 'false');
+    return !checked.error;
+  }
+
+  function clearFieldErrors() {
+    formTyped = false;
+    for (const name of lines.FIELDS) {
+      $(name + '-error').hidden = true;
+      form[name].removeAttribute('aria-invalid');
+    }
+  }
+
+  function formIsValid() {
+    if (!formTyped) return true;
+    let first = null;
+    for (const name of lines.FIELDS) {
+      if (!showFieldError(name) && first === null) first = form[name];
+    }
+    if (first !== null) first.focus();
+    return first === null;
+  }
+
+  function formChanged(event) {
+    formTyped = true;
+    const name = event.target.id;
+    if (lines.FIELDS.includes(name) &&
+        form[name].getAttribute('aria-invalid') === 'true') {
+      showFieldError(name);
+    }
+    argsBox.value = lines.fromForm(form).join(' ');
+    if (state.run) render();
   }
 
   function commandLineChanged() {
     settingsAsked += 1;
     worker.postMessage({type: 'settings', id: settingsAsked, args: words()});
-    updateShareLink();
+    if (state.run) render();
+  }
+
+  function inField(element) {
+    return element !== null && (element.isContentEditable ||
+        ['INPUT', 'TEXTAREA', 'SELECT'].includes(element.tagName));
+  }
+
+  // A key goes on from a pause as the console's does, except where it
+  // means something else here: typing in a field, a shortcut (Ctrl, Alt or
+  // Meta), the keys that move about the page, and Enter or Space on a
+  // button or link, which press it. Escape cancels.
+  function keyGoesOn(event) {
+    if (event.repeat || event.isComposing) return false;
+    if (event.ctrlKey || event.altKey || event.metaKey) return false;
+    if (inField(event.target)) return false;
+    const pressesControl = (event.key === 'Enter' || event.key === ' ') &&
+        event.target.closest && event.target.closest('button, a, summary');
+    if (pressesControl) return false;
+    return event.key.length === 1 || event.key === 'Enter';
+  }
+
+  function onKey(event) {
+    if (state.phase !== 'paused' && state.phase !== 'running') return;
+    if (event.key === 'Escape' && !inField(event.target)) {
+      event.preventDefault();
+      cancel();
+    } else if (state.phase === 'paused' && keyGoesOn(event)) {
+      event.preventDefault();
+      next();
+    }
   }
 
   function fallbackCopy(input) {
     input.select();
-    document.execCommand('copy');
+    return document.execCommand('copy');
+  }
+
+  // Copies text, and says beside the button that it did.
+  function copy(text, input, what) {
+    const done = (ok) => {
+      $('copied').textContent = ok ? what + ' copied.' :
+        'Could not copy: select the ' + what.toLowerCase() + ' and copy it.';
+      clearTimeout(copy.timer);
+      copy.timer = setTimeout(() => {
+        $('copied').textContent = '';
+      }, COPIED_MS);
+    };
+    const viaInput = () => done(input ? fallbackCopy(input) : false);
+    if (navigator.clipboard) {
+      navigator.clipboard.writeText(text).then(() => done(true), viaInput);
+    } else {
+      viaInput();
+    }
+  }
+
+  // The file's name carries the seed; "minus" keeps a negative seed's sign
+  // from reading as a separator.
+  function fileName(run) {
+    if (run.words === null) return 'numora-output.txt';
+    const seed = run.facts.seed;
+    return 'numora-seed-' + (seed < 0 ? 'minus' + -seed : seed) + '.txt';
+  }
+
+  function saveFile(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement('a');
+    link.href = url;
+    link.download = name;
+    document.body.appendChild(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+  }
+
+  // Text that stands on the page is saved as it is; a longer one is drawn
+  // again by the worker, from the words that repeat the run.
+  function download() {
+    const run = state.run;
+    if (state.phase !== 'ended' || !run.downloadable || run.downloading) return;
+    const text = view.shownText();
+    if (text !== null) {
+      saveFile(new Blob([text], {type: 'text/plain'}), fileName(run));
+      return;
+    }
+    run.downloading = true;
+    render();
+    worker.postMessage({type: 'collect', args: run.words || run.args,
+      limit: Numora.ResultView.DOWNLOAD_BYTES});
+  }
+
+  function collected(blob) {
+    const run = state.run;
+    if (!run || !run.downloading) return;
+    run.downloading = false;
+    render();
+    if (blob !== null) saveFile(blob, fileName(run));
   }
 
   startWorker();
@@ -180,48 +407,26 @@
   argsBox.addEventListener('input', commandLineChanged);
   form.addEventListener('submit', (event) => {
     event.preventDefault();
-    run(words());
+    if (formIsValid()) run(words());
   });
   $('help').addEventListener('click', () => run(['/h']));
   $('cancel').addEventListener('click', cancel);
-  // A key goes on once: its release must not also press the Next round
-  // button, which has the focus again when the next pause comes at once.
-  let keyGoingOn = false;
-  $('next').addEventListener('click', () => {
-    if (!keyGoingOn) next();
-  });
-  document.addEventListener('keydown', (event) => {
-    if (!current || !current.paused || event.repeat) return;
-    if (['Shift', 'Control', 'Alt', 'Meta', 'Tab'].includes(event.key)) return;
-    event.preventDefault();
-    keyGoingOn = true;
-    next();
-  });
-  document.addEventListener('keyup', () => {
-    keyGoingOn = false;
-  });
-  $('copy-output').addEventListener('click', () => {
-    view.copyText().catch(() => fallbackCopy($('output')));
-  });
-  $('download-output').addEventListener('click', () => {
-    const seed = $('seed-used').textContent;
-    view.download('numora-' + (/^-?[0-9]+$/.test(seed) ? 'seed-' + seed : 'output') + '.txt');
-  });
-  $('copy-link').addEventListener('click', () => {
-    const link = $('share-link');
-    if (navigator.clipboard) {
-      navigator.clipboard.writeText(link.value).catch(() => fallbackCopy(link));
-    } else {
-      fallbackCopy(link);
-    }
-  });
+  $('next').addEventListener('click', next);
+  document.addEventListener('keydown', onKey);
+  $('copy-output').addEventListener('click', () =>
+    copy(view.shownText(), null, 'Text'));
+  $('download-output').addEventListener('click', download);
+  $('copy-link').addEventListener('click', () =>
+    copy($('share-link').value, $('share-link'), 'Link'));
+  $('copy-command').addEventListener('click', () =>
+    copy($('result-command').value, $('result-command'), 'Command line'));
 
-  const shared = Numora.commandLine.fromAddress(location.search);
+  const shared = lines.fromAddress(location.search);
   if (shared !== null) {
     argsBox.value = shared.join(' ');
     commandLineChanged();
     run(shared);
   } else {
-    formChanged();
+    argsBox.value = lines.fromForm(form).join(' ');
   }
 })();

@@ -1,23 +1,22 @@
-// The result of a run as it arrives: the console text (kept in bounded
-// memory), the balls of the first rounds, and the text's copy and download.
+// The result of a run as it arrives: the balls of the first rounds, the
+// console text while it is short enough to stand on the page, and the
+// messages as they come.
 'use strict';
 var Numora = window.Numora || {};
 window.Numora = Numora;
 
 Numora.ResultView = (function () {
-  // Console text up to this size stands on the page; a longer text is
-  // offered as a download only (a page with more becomes slow to scroll).
+  // Console text up to this size stands on the page (the worker sends no
+  // more); a longer text is offered as a download only.
   const SHOWN_BYTES = 4 * 1024 * 1024;
-  // Console text up to this size is kept for the download. The browser may
-  // keep the pieces on disk; beyond this the page keeps nothing more, and
-  // the console program writes the whole text from the same seed.
-  const KEPT_BYTES = 512 * 1024 * 1024;
-  // Balls are shown for this many rounds at most, of this many numbers.
+  // Console text up to this size can be downloaded: the worker draws the
+  // run again into a Blob. Chromium reads back Blobs of this size in one
+  // piece; far larger ones failed with nothing said.
+  const DOWNLOAD_BYTES = 256 * 1024 * 1024;
+  // Balls are shown for this many rounds at most, of this many numbers (the
+  // worker reads no more).
   const BALL_ROUNDS = 100;
   const BALLS_PER_ROUND = 100;
-
-  const NUMBER_LINE = /^-?[0-9]+$/;
-  const HEADER_LINE = /^Drawing round number ([0-9]+)$/;
 
   function megabytes(bytes) {
     return (bytes / (1024 * 1024)).toFixed(1) + ' MiB';
@@ -30,18 +29,15 @@ Numora.ResultView = (function () {
     }
 
     reset() {
-      this.pieces = [];        // Blobs of the console text, in order
-      this.text = '';          // the text while it is short enough to show
-      this.bytes = 0;
-      this.keptAll = true;
+      this.text = '';
       this.decoder = new TextDecoder();
-      this.partLine = '';      // an unfinished line, for the balls
-      this.round = null;       // numbers of the round being read
-      this.roundLabel = null;
+      this.bytes = 0;
       this.roundsShown = 0;
       this.ballsCut = false;
-      this.errors = '';
       this.el.balls.textContent = '';
+      this.el.ballsNote.textContent = '';
+      this.el.balls.textContent = '';
+      this.el.ballsNote.hidden = true;
       this.el.output.textContent = '';
       this.el.messages.textContent = '';
       this.el.status.textContent = '';
@@ -50,64 +46,52 @@ Numora.ResultView = (function () {
       this.el.download.disabled = true;
     }
 
-    addOutput(bytes) {
-      if (this.bytes + bytes.length <= KEPT_BYTES) {
-        this.pieces.push(new Blob([bytes]));
-      } else {
-        this.keptAll = false;
-      }
-      this.bytes += bytes.length;
-      if (this.text !== null) {
-        if (this.bytes <= SHOWN_BYTES) {
-          this.text += this.decoder.decode(bytes, {stream: true});
-        } else {
-          this.text = null;  // too long for the page from now on
-        }
-      }
-      if (this.roundsShown < BALL_ROUNDS) {
-        this.readLines(new TextDecoder().decode(bytes));
-      }
+    addText(bytes) {
+      this.text += this.decoder.decode(bytes, {stream: true});
     }
 
+    // Standard error is shown as it comes, so that a warning stands beside
+    // the rounds it is about while the run waits.
     addError(bytes) {
-      this.errors += new TextDecoder().decode(bytes);
+      this.el.messages.textContent += new TextDecoder().decode(bytes);
     }
 
-    // Rounds are the runs of number lines, each after its header, if any.
-    readLines(chunk) {
-      const lines = (this.partLine + chunk).split('\n');
-      this.partLine = lines.pop();
-      for (const line of lines) {
-        if (NUMBER_LINE.test(line)) {
-          if (this.round === null) this.round = [];
-          if (this.round.length < BALLS_PER_ROUND) this.round.push(line);
-          else this.ballsCut = true;
-          continue;
-        }
-        this.endRound();
-        const header = HEADER_LINE.exec(line);
-        this.roundLabel = header ? 'Round ' + header[1] : null;
-        if (this.roundsShown >= BALL_ROUNDS) break;
+    // The run draws `rounds`: when balls cannot show them all, the note
+    // says so above them, where it is seen first.
+    expectRounds(rounds) {
+      if (rounds <= BALL_ROUNDS) return;
+      this.el.ballsNote.hidden = false;
+      this.el.ballsNote.textContent = 'Balls are shown for the first ' +
+          BALL_ROUNDS + ' of the ' + rounds + ' rounds.';
+    }
+
+    // Where all the numbers are, once the run has ended: added to the note
+    // above the balls when they are not all shown.
+    tellWhereAllAre(where) {
+      if (this.el.ballsNote.hidden && !this.ballsCut) return;
+      this.el.ballsNote.hidden = false;
+      if (this.el.ballsNote.textContent === '') {
+        this.el.ballsNote.textContent = 'Some rounds have more numbers than ' +
+            'balls are shown for.';
       }
+      this.el.ballsNote.textContent += ' ' + where;
     }
 
-    endRound() {
-      if (this.round === null) return;
-      if (this.roundsShown < BALL_ROUNDS) this.showRound(this.round);
-      else this.ballsCut = true;
-      this.round = null;
-    }
-
-    showRound(numbers) {
-      const label = this.roundLabel || 'Drawn numbers';
+    addRound(label, numbers, total) {
+      const name = label || 'Drawn numbers';
       const group = document.createElement('div');
       group.className = 'round';
       const title = document.createElement('p');
       title.className = 'round-title';
-      title.textContent = label;
+      const cut = total > numbers.length;
+      this.ballsCut = this.ballsCut || cut;
+      title.textContent = cut ?
+        name + ': balls for the first ' + numbers.length + ' of its ' +
+            total + ' numbers' :
+        name;
       const list = document.createElement('ul');
       list.className = 'ball-list';
-      list.setAttribute('aria-label', label);
+      list.setAttribute('aria-label', name);
       for (const number of numbers) {
         const ball = document.createElement('li');
         ball.className = 'ball' + (number.length > 3 ? ' wide' : '');
@@ -119,59 +103,42 @@ Numora.ResultView = (function () {
       this.roundsShown += 1;
     }
 
-    // The run has ended with status: the text, the messages and the status
-    // are filled in now, all at once.
-    finish(status) {
-      if (this.partLine !== '' && this.roundsShown < BALL_ROUNDS) {
-        this.readLines('\n');
-      }
-      this.endRound();
-      if (this.ballsCut) {
-        const note = document.createElement('p');
-        note.className = 'hint';
-        note.textContent = 'Balls are shown for the first ' + BALL_ROUNDS +
-            ' rounds of up to ' + BALLS_PER_ROUND +
-            ' numbers; the console text has all of them.';
-        this.el.balls.appendChild(note);
-      }
-      if (this.text !== null) {
-        this.el.output.textContent =
-            this.text + this.decoder.decode();
+    // The run has ended with status, having written `bytes` of console
+    // text. Returns whether the text can be downloaded.
+    finish(status, bytes) {
+      this.bytes = bytes;
+      this.el.status.textContent = String(status);
+      const shown = bytes <= SHOWN_BYTES;
+      const downloadable = bytes > 0 && bytes <= DOWNLOAD_BYTES;
+      if (shown) {
+        this.el.output.textContent = this.text + this.decoder.decode();
       } else {
+        this.text = null;
         this.el.outputNote.hidden = false;
         this.el.outputNote.textContent = 'The console text is ' +
-            megabytes(this.bytes) + ', more than the ' +
-            megabytes(SHOWN_BYTES) + ' this page shows. ' +
-            (this.keptAll ?
-              'Download it below.' :
-              'The download holds its first ' + megabytes(KEPT_BYTES) +
-              '; the console program writes all of it from the same ' +
-              'seed and command line.');
+            megabytes(bytes) + ', more than the ' + megabytes(SHOWN_BYTES) +
+            ' this page shows. ' + (downloadable ?
+              'Download it below: the page draws it again for the file.' :
+              'It is also more than the ' + megabytes(DOWNLOAD_BYTES) +
+              ' this page can download: the console program writes all of ' +
+              'it with the command line of this draw.');
       }
-      this.el.messages.textContent = this.errors;
-      this.el.status.textContent = String(status);
-      this.el.copy.disabled = this.text === null;
-      this.el.download.disabled = this.bytes === 0;
+      this.tellWhereAllAre(shown ? 'The console text below has all of them.' :
+        downloadable ? 'The download has all of them.' :
+        'The console program writes all of them.');
+      this.el.copy.disabled = !shown || bytes === 0;
+      this.el.download.disabled = !downloadable;
+      return downloadable;
     }
 
-    copyText() {
-      return navigator.clipboard.writeText(this.el.output.textContent);
-    }
-
-    download(name) {
-      const url = URL.createObjectURL(
-          new Blob(this.pieces, {type: 'text/plain'}));
-      const link = document.createElement('a');
-      link.href = url;
-      link.download = name;
-      document.body.appendChild(link);
-      link.click();
-      link.remove();
-      setTimeout(() => URL.revokeObjectURL(url), 60000);
+    // The text as it stands on the page, when all of it does.
+    shownText() {
+      return this.text;
     }
   }
 
   ResultView.SHOWN_BYTES = SHOWN_BYTES;
-  ResultView.KEPT_BYTES = KEPT_BYTES;
+  ResultView.DOWNLOAD_BYTES = DOWNLOAD_BYTES;
+  ResultView.BALLS_PER_ROUND = BALLS_PER_ROUND;
   return ResultView;
 })();

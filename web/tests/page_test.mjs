@@ -11,7 +11,9 @@
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
+import crypto from 'node:crypto';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
@@ -22,6 +24,9 @@ const require = createRequire(import.meta.url);
 const pagePath = process.env.NUMORA_PAGE;
 const pageUrl = pathToFileURL(pagePath).href;
 const pageDir = pathToFileURL(path.dirname(pagePath)).href + '/';
+// The folders whose files the pages may ask for: the page's, and copies of
+// it that a test makes.
+const pageDirs = [pageDir];
 
 // Generous for a loaded machine; only a hang reaches them.
 const CASE_MS = 60000;
@@ -51,7 +56,8 @@ before(async () => {
   // the Blob its worker is made from; closing a page checks them.
   context.on('request', (request) => {
     const url = request.url();
-    if (!url.startsWith(pageDir) && !url.startsWith('blob:')) {
+    if (!pageDirs.some((dir) => url.startsWith(dir)) &&
+        !url.startsWith('blob:')) {
       foreignRequests.push(url);
     }
   });
@@ -141,7 +147,7 @@ test('the form gives the golden draws', {timeout: CASE_MS}, async () => {
   await page.getByLabel('Seed').fill('12345');
   await page.getByLabel('No repeats within a round').check();
   await page.getByLabel('Sorted, smallest first').check();
-  assert.equal(await page.getByLabel('Command line').inputValue(),
+  assert.equal(await page.getByLabel('Command line', {exact: true}).inputValue(),
       '-r3 -n6 -h49 -s12345 /u /s');
   await page.getByRole('button', {name: 'Draw'}).click();
   const result = await ended(page);
@@ -150,7 +156,7 @@ test('the form gives the golden draws', {timeout: CASE_MS}, async () => {
   assert.deepEqual(await page.locator('.ball-list').first().locator('li').allTextContents(),
       ['1', '5', '6', '15', '40', '44']);
   // A command line typed in sets the form through the console's parser.
-  await page.getByLabel('Command line').fill('-r-2 -n4x -s7 /p');
+  await page.getByLabel('Command line', {exact: true}).fill('-r-2 -n4x -s7 /p');
   await page.waitForFunction(() => document.getElementById('rounds').value === '-2');
   assert.equal(await page.getByLabel('Numbers in each round').inputValue(), '4');
   assert.equal(await page.getByLabel('Seed').inputValue(), '7');
@@ -188,11 +194,23 @@ test('a large run shows its progress, and Cancel stops it', {timeout: CASE_MS},
       await page.waitForFunction(
           () => document.getElementById('progress').value > 0, null,
           {timeout: RUN_MS});
+      // The bar moves on within every second.
+      for (let i = 0; i < 3; ++i) {
+        const before = await page.locator('#progress').evaluate((e) => e.value);
+        await page.waitForFunction((value) =>
+          document.getElementById('progress').value > value, before,
+        {timeout: 1000, polling: 50});
+      }
       await page.getByRole('button', {name: 'Cancel'}).click();
-      assert.equal(await page.locator('#status').textContent(), 'cancelled');
+      assert.equal(await page.locator('#summary').textContent(),
+          'Cancelled. Nothing of that run is kept.');
       assert.ok(await page.locator('#running').isHidden());
+      // No ball, text or link of the cancelled run is left to be taken for
+      // a result.
+      assert.equal(await page.locator('.ball').count(), 0);
+      assert.ok(await page.locator('#details').isHidden());
       // The next draw runs in a new worker at once.
-      await page.getByLabel('Command line').fill('-s1');
+      await page.getByLabel('Command line', {exact: true}).fill('-s1');
       await page.getByRole('button', {name: 'Draw'}).click();
       const result = await ended(page);
       assert.equal(result.out, goldenOut(['-s1']));
@@ -222,7 +240,7 @@ describe('accessibility', () => {
     ['desktop', {width: 1280, height: 900}],
     ['phone', {width: 390, height: 844}],
   ]) {
-    test(`axe finds nothing serious at ${name} width, before and after a draw`,
+    test(`axe finds nothing serious at ${name} width, before and after a draw and while paused`,
         {timeout: CASE_MS}, async () => {
           const page = await open(null, viewport);
           const check = async () => {
@@ -237,10 +255,410 @@ describe('accessibility', () => {
           await page.getByRole('button', {name: 'Draw'}).click();
           await ended(page);
           await check();
+          await page.getByLabel('Command line', {exact: true}).fill('-r2 /p');
+          await page.getByRole('button', {name: 'Draw'}).click();
+          await pausedAt(page, 1);
+          await check();
           // Nothing wider than the screen.
           assert.ok(await page.evaluate(
               () => document.documentElement.scrollWidth <= window.innerWidth));
           await close(page);
         });
   }
+});
+
+// What the result shows of itself: its command line, its link, its seed.
+async function shared(page) {
+  return page.evaluate(() => ({
+    shown: !document.getElementById('share').hidden,
+    command: document.getElementById('result-command').value,
+    link: document.getElementById('share').hidden ? null :
+      new URL(document.getElementById('share-link').value)
+          .searchParams.get('args'),
+    changed: !document.getElementById('changed').hidden,
+  }));
+}
+
+describe('the result owns its words', () => {
+  test('edits after a draw change neither its link nor its command line',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(null);
+        assert.ok(!(await shared(page)).shown, 'a link before any draw');
+        await page.getByLabel('Numbers in each round').fill('6');
+        await page.getByLabel('Highest number').fill('49');
+        await page.getByLabel('Seed').fill('2026');
+        await page.getByLabel('No repeats within a round').check();
+        await page.getByLabel('Sorted, smallest first').check();
+        await page.getByRole('button', {name: 'Draw'}).click();
+        await ended(page);
+        const drawn = {shown: true, command: '-n6 -h49 -s2026 /u /s',
+          link: '-n6 -h49 -s2026 /u /s', changed: false};
+        assert.deepEqual(await shared(page), drawn);
+        await page.getByLabel('Highest number').fill('50');
+        assert.deepEqual(await shared(page), {...drawn, changed: true});
+        assert.equal(await page.locator('#summary').textContent(),
+            'Done. Seed 2026 gives these numbers.');
+        // Back to the settings of the draw: they match it again.
+        await page.getByLabel('Highest number').fill('49');
+        assert.deepEqual(await shared(page), drawn);
+        // Help draws nothing and has no link.
+        await page.getByRole('button', {name: 'Help'}).click();
+        await ended(page);
+        assert.ok(!(await shared(page)).shown, 'a link after help');
+        await close(page);
+      });
+
+  test('a draw seeded by the clock keeps its seed in every word of it',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(null);
+        await page.getByRole('button', {name: 'Draw'}).click();
+        const result = await ended(page);
+        const words = `-s${result.seed}`;
+        assert.deepEqual(await shared(page),
+            {shown: true, command: words, link: words, changed: false});
+        assert.ok(await page.locator('#clock-seed').isVisible());
+        await page.getByLabel('Numbers in each round').fill('6');
+        assert.deepEqual(await shared(page),
+            {shown: true, command: words, link: words, changed: true});
+        await close(page);
+      });
+
+  test('the command line typed during a run is not paired with its seed',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(['-r-32768', '-n-30000']);
+        await page.waitForFunction(
+            () => !document.getElementById('share').hidden, null,
+            {timeout: RUN_MS});
+        const seed = await page.locator('#seed-used').textContent();
+        await page.getByLabel('Command line', {exact: true})
+            .fill('-n6 -h49 /u /s');
+        const words = `-r-32768 -n-30000 -s${seed}`;
+        assert.deepEqual(await shared(page),
+            {shown: true, command: words, link: words, changed: true});
+        await page.getByRole('button', {name: 'Cancel'}).click();
+        await close(page);
+      });
+
+  test('a page opened from disk links to its public address, or says it cannot',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(['-s7']);
+        await ended(page);
+        assert.ok(await page.locator('#link-note').isVisible());
+        await close(page);
+        // The same page built with a public address.
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-page-'));
+        try {
+          fs.cpSync(path.dirname(pagePath), folder, {recursive: true});
+          pageDirs.push(pathToFileURL(folder).href + '/');
+          fs.writeFileSync(path.join(folder, 'web_address.js'),
+              fs.readFileSync(path.join(folder, 'web_address.js'), 'utf8')
+                  .replace('= null;', "= 'https://draws.example/numora/';"));
+          const hosted = await context.newPage();
+          await hosted.goto(pathToFileURL(path.join(folder, 'index.html')).href +
+              '?args=-s7');
+          const result = await ended(hosted);
+          assert.equal(result.link,
+              'https://draws.example/numora/?args=-s7');
+          assert.ok(await hosted.locator('#link-note').isHidden());
+          await hosted.close();
+        } finally {
+          fs.rmSync(folder, {recursive: true, force: true});
+        }
+      });
+});
+
+describe('the form takes whole numbers in the console\'s ranges', () => {
+  // Field, what is typed, and the message at the field.
+  const refused = [
+    ['Highest number', '100000', 'Enter a whole number from -32768 to 32767.'],
+    ['Highest number', '4.9e1', 'Enter a whole number from -32768 to 32767.'],
+    ['Rounds', '40000', 'Enter a whole number from 0 to 32767.'],
+    ['Rounds', '1e3', 'Enter a whole number from 0 to 32767.'],
+    ['Rounds', '-1', 'Enter a whole number from 0 to 32767.'],
+    ['Numbers in each round', '', 'Enter a whole number from 0 to 32767.'],
+    ...['2026-01-01', '1.5', '1e3', '9999999999', '2147483648', 'abc', '12 345']
+        .map((seed) => ['Seed', seed,
+          'Enter a whole number from -2147483648 to 2147483647, or leave it blank.']),
+  ];
+  test('what does not pass gets a message at its field, and no draw',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(null);
+        for (const [label, typed, message] of refused) {
+          const field = page.getByLabel(label, {exact: true});
+          const before = await field.inputValue();
+          await field.fill(typed);
+          await page.getByRole('button', {name: 'Draw'}).click();
+          assert.equal(await page.locator('#summary').textContent(),
+              'Choose the settings and press Draw.', `${label} ${typed}`);
+          assert.equal(await field.getAttribute('aria-invalid'), 'true');
+          const id = await field.evaluate((e) => e.id);
+          assert.equal(await page.locator(`#${id}-error`).textContent(), message);
+          assert.match(await field.getAttribute('aria-describedby'),
+              new RegExp(`\\b${id}-error\\b`));
+          await expectFocused(page, id);
+          await field.fill(before);
+          assert.equal(await field.getAttribute('aria-invalid'), 'false');
+          assert.ok(await page.locator(`#${id}-error`).isHidden());
+        }
+        await close(page);
+      });
+
+  test('the edges of each range draw as the console does', {timeout: CASE_MS},
+      async () => {
+        const page = await open(null);
+        await page.getByLabel('Rounds').fill('0');
+        await page.getByLabel('Lowest number').fill('-32768');
+        await page.getByLabel('Highest number').fill('+32767');
+        await page.getByLabel('Seed').fill('-2147483648');
+        assert.equal(await page.getByLabel('Command line', {exact: true})
+            .inputValue(), '-r0 -l-32768 -h32767 -s-2147483648');
+        await page.getByRole('button', {name: 'Draw'}).click();
+        const result = await ended(page);
+        assert.equal(result.status, 0);
+        assert.equal(await page.locator('#summary').textContent(),
+            'Done. Nothing was drawn: the command line asks for 0 rounds.');
+        await page.getByLabel('Rounds').fill('1');
+        await page.getByLabel('Numbers in each round').fill('32767');
+        await page.getByLabel('Seed').fill('2147483647');
+        await page.getByRole('button', {name: 'Draw'}).click();
+        const last = await ended(page);
+        assert.equal(last.seed, '2147483647');
+        await close(page);
+      });
+
+  test('the command line box reads as the console does, wrap and warnings',
+      {timeout: CASE_MS}, async () => {
+        const args = ['-s1', '-h100000', '-r40000', '-n2'];
+        const page = await open(null);
+        await page.getByLabel('Command line', {exact: true}).fill(args.join(' '));
+        await page.getByRole('button', {name: 'Draw'}).click();
+        const result = await ended(page);
+        const expected = nodeRun(args);
+        assert.equal(result.out.length > 0, true);
+        assert.equal(result.err, expected.err);
+        assert.match(result.err, /Values swapped/);
+        await close(page);
+      });
+});
+
+async function expectFocused(page, id) {
+  assert.equal(await page.evaluate(() => document.activeElement.id), id);
+}
+
+async function pausedAt(page, rounds) {
+  await page.waitForFunction((count) =>
+    !document.getElementById('paused').hidden &&
+      document.querySelectorAll('.ball-list').length === count, rounds,
+  {timeout: RUN_MS});
+}
+
+describe('the pause', () => {
+  test('Cancel and Escape end a paused run', {timeout: CASE_MS}, async () => {
+    for (const how of ['button', 'Escape']) {
+      const page = await open(['-s1', '-r3', '/p']);
+      await pausedAt(page, 1);
+      if (how === 'button') {
+        await page.getByRole('button', {name: 'Cancel'}).click();
+      } else {
+        await page.keyboard.press('Escape');
+      }
+      assert.equal(await page.locator('#summary').textContent(),
+          'Cancelled. Nothing of that run is kept.', how);
+      assert.equal(await page.locator('.ball').count(), 0);
+      await close(page);
+    }
+  });
+
+  test('keys in fields, shortcuts and paging keys keep their meaning',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(['-s1', '-r3', '/p']);
+        await pausedAt(page, 1);
+        await page.getByLabel('Seed').fill('');
+        await page.keyboard.type('142');
+        assert.equal(await page.getByLabel('Seed').inputValue(), '142');
+        const box = page.getByLabel('Command line', {exact: true});
+        await box.click();
+        await page.keyboard.type(' /c');
+        assert.match(await box.inputValue(), / \/c$/);
+        // With a selection on the page, outside the fields.
+        await page.evaluate(() => {
+          document.activeElement.blur();
+          getSelection().selectAllChildren(document.querySelector('h1'));
+        });
+        for (const key of ['Control+c', 'Meta+c', 'Alt+x', 'PageDown',
+          'PageUp', 'Home', 'End', 'ArrowDown', 'Tab']) {
+          await page.keyboard.press(key);
+        }
+        await page.waitForTimeout(200);
+        assert.equal(await page.locator('.ball-list').count(), 1);
+        assert.ok(await page.locator('#paused').isVisible());
+        // Outside the fields, a key goes on.
+        await page.evaluate(() => document.activeElement.blur());
+        await page.keyboard.press('x');
+        await pausedAt(page, 2);
+        await close(page);
+      });
+
+  test('a key whose release is lost leaves the button working',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(['-s1', '-r3', '/p']);
+        await pausedAt(page, 1);
+        await page.evaluate(() => document.activeElement.blur());
+        await page.keyboard.down('y');  // and never up
+        await pausedAt(page, 2);
+        await page.getByRole('button', {name: 'Next round'}).click();
+        const result = await ended(page);
+        assert.equal(result.out, nodeRun(['-s1', '-r3']).out);
+        await page.keyboard.up('y');
+        await close(page);
+      });
+
+  test('warnings show while paused, and the focus stays in the result',
+      {timeout: CASE_MS}, async () => {
+        const args = ['-s1', '-r-2', '-l9', '-h1', '/p'];
+        const page = await open(args);
+        await pausedAt(page, 1);
+        assert.equal(await page.locator('#messages').textContent(),
+            nodeRun(args).err);
+        await expectFocused(page, 'next');
+        await page.keyboard.press('Enter');
+        await ended(page);
+        await expectFocused(page, 'summary');
+        await close(page);
+      });
+});
+
+describe('large runs', () => {
+  test('a round cut short says so, and the note on rounds comes first',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(['-s1', '-r101', '-n150']);
+        await ended(page);
+        assert.equal(await page.locator('.round-title').first().textContent(),
+            'Round 1: balls for the first 100 of its 150 numbers');
+        assert.equal(await page.locator('.round').count(), 100);
+        assert.equal(await page.locator('#balls-note').textContent(),
+            'Balls are shown for the first 100 of the 101 rounds. ' +
+            'The console text below has all of them.');
+        const notes = await page.evaluate(() =>
+          document.getElementById('balls-note').getBoundingClientRect().top <
+            document.querySelector('.round').getBoundingClientRect().top);
+        assert.ok(notes, 'the note stands above the balls');
+        await close(page);
+      });
+
+  // The download's size limit at its edge: -r9804 writes 268,428,200 bytes
+  // and -r9805 268,455,626, either side of 256 MiB.
+  const LIMIT_MS = 240000;
+  test('a text up to 256 MiB downloads whole; a longer one says it cannot',
+      {timeout: LIMIT_MS}, async () => {
+        const below = ['-s1', '-r9804', '-n10000', '-h34'];
+        const page = await open(below);
+        const longRun = {timeout: LIMIT_MS / 3};
+        await page.waitForFunction(
+            () => document.getElementById('status').textContent !== '', null,
+            longRun);
+        const [download] = await Promise.all([
+          page.waitForEvent('download', longRun),
+          page.getByRole('button', {name: 'Download .txt'}).click(),
+        ]);
+        const saved = await download.path();
+        const expected = spawnSync(process.execPath,
+            [process.env.NUMORA_JS, ...below], {maxBuffer: 1 << 30}).stdout;
+        assert.equal(fs.statSync(saved).size, 268428200);
+        assert.equal(expected.length, 268428200);
+        assert.equal(sha256(fs.readFileSync(saved)), sha256(expected));
+        await close(page);
+
+        const above = await open(['-s1', '-r9805', '-n10000', '-h34']);
+        await above.waitForFunction(
+            () => document.getElementById('status').textContent !== '', null,
+            longRun);
+        assert.ok(await above.getByRole('button', {name: 'Download .txt'})
+            .isDisabled());
+        assert.match(await above.locator('#output-note').textContent(),
+            /more than the 256\.0 MiB this page can download/);
+        await close(above);
+      });
+});
+
+function sha256(bytes) {
+  return crypto.createHash('sha256').update(bytes).digest('hex');
+}
+
+describe('on a phone', () => {
+  const phone = {width: 390, height: 844};
+  const inView = (page, id) => page.evaluate((which) => {
+    const box = document.getElementById(which).getBoundingClientRect();
+    return box.top >= 0 && box.bottom <= window.innerHeight;
+  }, id);
+
+  test('Draw brings the result, its progress and Cancel into view',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(null, phone);
+        await page.getByLabel('Command line', {exact: true})
+            .fill('-s1 -r32767 -n32767');
+        await page.getByRole('button', {name: 'Draw'}).click();
+        await page.locator('#running').waitFor({state: 'visible', timeout: RUN_MS});
+        for (const id of ['summary', 'progress', 'cancel']) {
+          assert.ok(await inView(page, id), id);
+        }
+        await page.getByRole('button', {name: 'Cancel'}).click();
+        await close(page);
+      });
+
+  test('a share link opens on its result', {timeout: CASE_MS}, async () => {
+    const page = await open(['-s2026', '-n6', '-h49', '/u', '/s'], phone);
+    await ended(page);
+    assert.ok(await inView(page, 'summary'));
+    await close(page);
+  });
+});
+
+describe('smaller points', () => {
+  test('a run that draws nothing says so', {timeout: CASE_MS}, async () => {
+    for (const [args, summary] of [
+      [['-s7', '-r0'], 'Done. Nothing was drawn: the command line asks for 0 rounds.'],
+      [['-s7', '-n0'], 'Done. Nothing was drawn: the command line asks for 0 numbers in each round.'],
+      [['-s7', '-n-0'], 'Done. Nothing was drawn: the command line asks for 0 numbers in each round.'],
+    ]) {
+      const page = await open(args);
+      await ended(page);
+      assert.equal(await page.locator('#summary').textContent(), summary);
+      await close(page);
+    }
+  });
+
+  test('before a draw no empty console stands on the page; copies say so',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(null);
+        assert.ok(await page.locator('#output').isHidden());
+        await page.context().grantPermissions(['clipboard-read', 'clipboard-write']);
+        await page.getByLabel('Seed').fill('-721758005');
+        await page.getByRole('button', {name: 'Draw'}).click();
+        await ended(page);
+        await page.getByRole('button', {name: 'Copy link'}).click();
+        await page.locator('#copied').filter({hasText: 'Link copied.'})
+            .waitFor({timeout: RUN_MS});
+        await page.getByRole('button', {name: 'Copy text'}).click();
+        await page.locator('#copied').filter({hasText: 'Text copied.'})
+            .waitFor({timeout: RUN_MS});
+        const [download] = await Promise.all([
+          page.waitForEvent('download'),
+          page.getByRole('button', {name: 'Download .txt'}).click(),
+        ]);
+        assert.equal(download.suggestedFilename(), 'numora-seed-minus721758005.txt');
+        await close(page);
+      });
+
+  test('the seed field says all it needs without being cut',
+      {timeout: CASE_MS}, async () => {
+        const page = await open(null, {width: 390, height: 844});
+        const cut = await page.getByLabel('Seed').evaluate((input) => {
+          const canvas = document.createElement('canvas').getContext('2d');
+          canvas.font = getComputedStyle(input).font;
+          return canvas.measureText(input.placeholder).width > input.clientWidth;
+        });
+        assert.ok(!cut);
+        await close(page);
+      });
 });

@@ -69,14 +69,14 @@ done
 tr -d '\r' < "$work/$name/LICENSE.txt" | cmp -s - "$source_dir/LICENSE" ||
   fail "LICENSE.txt is not the project's LICENSE"
 # README.txt tells a Windows user which DLLs must stay with numora.exe.
-missing=$(holds_all "$work/$name/README.txt" "${dlls[@]}" numora-static) ||
-  fail "README.txt does not name"$'\n'"$missing"
+lacking=$(holds_all "$work/$name/README.txt" "${dlls[@]}" numora-static) ||
+  fail "README.txt does not name"$'\n'"$lacking"
 # Every file README.txt names is in the zip, but the file its example writes.
-for file in $(grep -o -E '[A-Za-z0-9_+.-]+\.(txt|md|exe|dll)' \
-                "$work/$name/README.txt" | sort -u); do
+while read -r file; do
   [[ $file == draws.txt || -f $work/$name/$file ]] ||
     fail "README.txt names $file, which the zip does not hold"
-done
+done < <(grep -o -E '[A-Za-z0-9_+.-]+\.(txt|md|exe|dll)' \
+           "$work/$name/README.txt" | sort -u)
 # The notices name every runtime the zip ships or links in, with the
 # licence texts that ask to go with them.
 notices=(
@@ -89,8 +89,8 @@ notices=(
   "GNU GENERAL PUBLIC LICENSE"         # the text of the GPL version 3
   "Version 3, 29 June 2007"
 )
-missing=$(holds_all "$work/$name/THIRD-PARTY-NOTICES.txt" "${notices[@]}") ||
-  fail "THIRD-PARTY-NOTICES.txt does not name"$'\n'"$missing"
+lacking=$(holds_all "$work/$name/THIRD-PARTY-NOTICES.txt" "${notices[@]}") ||
+  fail "THIRD-PARTY-NOTICES.txt does not name"$'\n'"$lacking"
 # Seed 1 with the defaults, each line ending in CR LF.
 want=$(printf '\r\n32\r\n21\r\n20\r\n11\r\n11\r\n4\r\n9\r\n' | od -c)
 for program in numora numora-static; do

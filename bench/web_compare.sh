@@ -14,8 +14,10 @@ repeat=${1:-3}
 
 cmake --workflow --preset bench >/dev/null
 cmake --preset web >/dev/null
-cmake --build build-web --target numora numora_web_page >/dev/null
-[[ -d web/node_modules/playwright-core ]] || npm ci --prefix web --no-audit --no-fund
+cmake --build build-web --target numora numora_web_page numora_web_test_scripts >/dev/null
+# Playwright into build-web/web-tests, as for the page's tests, where the
+# timing script runs from.
+ctest --test-dir build-web -R '^web_npm_packages$' >/dev/null
 
 native=build-bench/numora-static
 runner=build-web/numora.js
@@ -42,7 +44,7 @@ native_run=$(median "$native" "${args[@]}")
 native_cpu=$(cat "$cpu")
 node_run=$(median node "$runner" "${args[@]}")
 node_cpu=$(cat "$cpu")
-page=$(node bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
+page=$(node build-web/web-tests/bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
 page_run=$(sed -n 's/^run //p' <<< "$page")
 page_first=$(sed -n 's/^first-draw //p' <<< "$page")
 native_start=$(median "$native" -s1)

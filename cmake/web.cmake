@@ -86,15 +86,19 @@ foreach(file IN LISTS numora_page_files)
 endforeach()
 add_custom_target(numora_web_page ALL DEPENDS ${numora_page_outputs})
 
-# numora-web-<version>.zip: the page's folder, to unpack and open or host.
+# numora-web-<version>.zip: the page's folder, to unpack and open or host,
+# with numora.js beside index.html, so that anyone with node can check a
+# draw from a console (the zip's README.txt says how).
 set(numora_web_zip ${PROJECT_BINARY_DIR}/numora-web-${PROJECT_VERSION}.zip)
 add_custom_command(OUTPUT ${numora_web_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf numora-web-${PROJECT_VERSION}
   COMMAND ${CMAKE_COMMAND} -E copy_directory web numora-web-${PROJECT_VERSION}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:numora>
+          numora-web-${PROJECT_VERSION}/numora.js
   COMMAND ${CMAKE_COMMAND} -E tar cf ${numora_web_zip} --format=zip
           numora-web-${PROJECT_VERSION}
   COMMAND ${CMAKE_COMMAND} -E rm -rf numora-web-${PROJECT_VERSION}
-  DEPENDS ${numora_page_outputs}
+  DEPENDS ${numora_page_outputs} numora
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})

@@ -2,8 +2,10 @@
 # folder a user unpacks anywhere and runs from: both programs, the DLLs of
 # the shared C++ runtime that numora.exe loads (Windows looks beside the
 # program first), a README.txt for Windows users, the licence, the
-# notices of the runtime the zip ships, and the project's own texts.
-# numora-static.exe needs nothing but Windows.
+# notices of the runtime the zip ships, and the changelog. The README.txt is
+# the whole documentation there: the repository's README.md speaks of Linux
+# and of files the zip does not hold. numora-static.exe needs nothing but
+# Windows.
 install(TARGETS numora numora-static RUNTIME DESTINATION .)
 
 # The runtime DLLs of the compiler that linked numora.exe (MinGW-w64): the
@@ -46,11 +48,9 @@ endforeach()
 add_custom_target(numora_runtime_dlls ALL DEPENDS ${numora_shipped_dlls})
 install(FILES ${numora_shipped_dlls} DESTINATION .)
 
-foreach(text README.md CHANGELOG.md)
-  if(EXISTS ${PROJECT_SOURCE_DIR}/${text})
-    install(FILES ${PROJECT_SOURCE_DIR}/${text} DESTINATION .)
-  endif()
-endforeach()
+if(EXISTS ${PROJECT_SOURCE_DIR}/CHANGELOG.md)
+  install(FILES ${PROJECT_SOURCE_DIR}/CHANGELOG.md DESTINATION .)
+endif()
 
 include(${CMAKE_CURRENT_LIST_DIR}/windows_texts.cmake)
 

@@ -2,7 +2,9 @@
 # Builds the Windows zip from a build tree, checks what it holds and its
 # texts for Windows users, unpacks it into a scratch folder and runs both
 # programs from there, with nothing but the folder itself to find
-# numora.exe's DLLs in.
+# numora.exe's DLLs in. The README.txt is a Windows user's whole
+# documentation: it must explain every line the program writes about its
+# arguments, and name no file the zip lacks.
 # Usage: windows_package_test.sh BUILD_DIR VERSION EMULATOR
 set -euo pipefail
 build=$1
@@ -33,7 +35,7 @@ zip=$work/out/$name.zip
 # Its files, all in one folder named like the zip.
 listed=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
 expected=$(
-  for file in numora.exe numora-static.exe "${dlls[@]}" README.md \
+  for file in numora.exe numora-static.exe "${dlls[@]}" \
       README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     echo "$name/$file"
   done
@@ -67,8 +69,14 @@ done
 tr -d '\r' < "$work/$name/LICENSE.txt" | cmp -s - "$source_dir/LICENSE" ||
   fail "LICENSE.txt is not the project's LICENSE"
 # README.txt tells a Windows user which DLLs must stay with numora.exe.
-missing=$(holds_all "$work/$name/README.txt" "${dlls[@]}" numora-static) ||
-  fail "README.txt does not name"$'\n'"$missing"
+lacking=$(holds_all "$work/$name/README.txt" "${dlls[@]}" numora-static) ||
+  fail "README.txt does not name"$'\n'"$lacking"
+# Every file README.txt names is in the zip, but the file its example writes.
+while read -r file; do
+  [[ $file == draws.txt || -f $work/$name/$file ]] ||
+    fail "README.txt names $file, which the zip does not hold"
+done < <(grep -o -E '[A-Za-z0-9_+.-]+\.(txt|md|exe|dll)' \
+           "$work/$name/README.txt" | sort -u)
 # The notices name every runtime the zip ships or links in, with the
 # licence texts that ask to go with them.
 notices=(
@@ -81,8 +89,8 @@ notices=(
   "GNU GENERAL PUBLIC LICENSE"         # the text of the GPL version 3
   "Version 3, 29 June 2007"
 )
-missing=$(holds_all "$work/$name/THIRD-PARTY-NOTICES.txt" "${notices[@]}") ||
-  fail "THIRD-PARTY-NOTICES.txt does not name"$'\n'"$missing"
+lacking=$(holds_all "$work/$name/THIRD-PARTY-NOTICES.txt" "${notices[@]}") ||
+  fail "THIRD-PARTY-NOTICES.txt does not name"$'\n'"$lacking"
 # Seed 1 with the defaults, each line ending in CR LF.
 want=$(printf '\r\n32\r\n21\r\n20\r\n11\r\n11\r\n4\r\n9\r\n' | od -c)
 for program in numora numora-static; do
@@ -93,6 +101,21 @@ for program in numora numora-static; do
   got=$(head -c 28 "$work/$program.out" | od -c)
   [[ $got == "$want" ]] ||
     fail "$program.exe from the zip printed"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
+done
+
+# Every warning and error the program writes about its arguments, as
+# README.txt must explain them: all of the warnings from two runs, the
+# error of unique numbers with a stuck seed from a third.
+for args in "-s0 -r-1 -n-1 -l5 -h1 -x /x x" "-s1 -n40 -h3 /u" "-s0 -n2 /u"; do
+  # shellcheck disable=SC2086  # the words of one command line
+  (cd "$work/$name" &&
+   env -u WINEPATH timeout 60 "$emulator" ./numora-static.exe $args \
+     > /dev/null 2> "$work/messages") || true
+  [[ -s $work/messages ]] || fail "numora-static $args wrote no message"
+  while IFS= read -r line; do
+    grep -q -x -F -- "$line" <(tr -d '\r' < "$work/$name/README.txt") ||
+      fail "README.txt does not explain \"$line\" (from numora-static $args)"
+  done < <(tr -d '\r' < "$work/messages")
 done
 
 if (( failures > 0 )); then

@@ -1,6 +1,8 @@
 // Screenshots of the page for the README, at desktop and phone width, after
 // a lottery draw of 6 numbers from 1 to 49 with seed 2026.
-// Usage: node web/tests/screenshots.mjs build-web/web/index.html docs/
+// Run from the web build's copy, beside its npm packages (the page's tests
+// install them): node build-web/web-tests/web/tests/screenshots.mjs
+// build-web/web/index.html docs/
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 

@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Checks the web zip as a user gets it: one folder named like the zip, with
+# index.html and every file it loads, the licence, the README.txt and
+# numora.js; and the command the README.txt gives, run with node inside the
+# unpacked folder, draws what the golden file says.
+# Usage: web_zip_test.sh ZIP VERSION NODE GOLDEN_OUTPUT GOLDEN_DRAWS
+set -euo pipefail
+zip=$1
+version=$2
+node=$3
+golden_output=$4
+golden=$5
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+name=numora-web-$version
+listed=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
+outside=$(grep -v "^$name/" <<< "$listed" || true)
+[[ -z $outside ]] || fail "outside the folder $name/:"$'\n'"$outside"
+
+(cd "$work" && cmake -E tar xf "$zip")
+folder=$work/$name
+# The files the page loads by a relative address (src= or href=), which a
+# page opened from disk cannot do without.
+loaded=$(grep -o -E '(src|href)="[^"#?:]+"' "$folder/index.html" |
+         sed -E 's/^[a-z]+="(.*)"$/\1/' | sort -u)
+for file in index.html worker.js numora.js README.txt LICENSE.txt $loaded; do
+  [[ -f $folder/$file ]] || fail "the zip has no $name/$file"
+done
+
+# The README.txt's command, as a user would type it in the folder.
+command=$(grep -o -m1 'node numora\.js [^`]*' "$folder/README.txt" || true)
+if [[ -z $command ]]; then
+  fail "README.txt shows no 'node numora.js ...' command"
+else
+  read -r -a args <<< "${command#node numora.js }"
+  want=$("$node" "$golden_output" "$golden" "$version" "${args[@]}") ||
+    fail "the golden file has no case numora ${args[*]}"
+  got=$(cd "$folder" &&
+        timeout 60 "$node" numora.js "${args[@]}" 2> "$work/err") ||
+    fail "$command failed in the unpacked folder: $(cat "$work/err")"
+  [[ $got == "$want" ]] ||
+    fail "$command printed"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
+fi
+
+if ((failures > 0)); then
+  exit 1
+fi
+echo "$name.zip: $(wc -l <<< "$listed") files; $command draws as it should"

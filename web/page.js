@@ -128,6 +128,8 @@
 
   function next() {
     if (state.phase !== 'paused') return;
+    // The button goes while the round is drawn, and the focus with it.
+    state.run.nextHadFocus = document.activeElement === $('next');
     state.phase = 'running';
     render();
     worker.postMessage({type: 'next'});
@@ -135,16 +137,15 @@
 
   function end(status, bytes) {
     const run = state.run;
-    const nextHadFocus = document.activeElement === $('next');
     clearTimeout(run.progressTimer);
     state.phase = 'ended';
     run.status = status;
     run.bytes = bytes;
     run.downloadable = view.finish(status, bytes);
     render();
-    // The button that had the focus is gone: the summary takes it, so that
-    // the keyboard goes on from the result rather than the page's top.
-    if (nextHadFocus || document.activeElement === document.body) {
+    // The Next round button had the focus and is gone: the summary takes
+    // it, so that the keyboard goes on from the result, not the page's top.
+    if (run.nextHadFocus && document.activeElement === document.body) {
       $('summary').focus();
     }
   }

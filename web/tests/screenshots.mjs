@@ -3,14 +3,23 @@
 // Run from the web build's copy, beside its npm packages (the page's tests
 // install them): node build-web/web-tests/web/tests/screenshots.mjs
 // build-web/web/index.html docs/
+import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
 
 const [pagePath, outDir] = process.argv.slice(2);
+// The page is shown as built for a host, so that its link shows a neutral
+// public address rather than a path on the machine that made the pictures.
+const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-screenshots-'));
+fs.cpSync(path.dirname(pagePath), folder, {recursive: true});
+const address = path.join(folder, 'web_address.js');
+fs.writeFileSync(address, fs.readFileSync(address, 'utf8')
+    .replace('= null;', "= 'https://example.org/numora/';"));
 const context = await launchChromium();
-const url = pathToFileURL(pagePath).href + '?args=' +
+const url = pathToFileURL(path.join(folder, 'index.html')).href + '?args=' +
     encodeURIComponent('-s2026 -r2 -n6 -h49 /u /s');
 for (const [name, viewport, scale] of [
   ['web-desktop.png', {width: 1280, height: 900}, 1],
@@ -25,3 +34,4 @@ for (const [name, viewport, scale] of [
   await page.close();
 }
 await context.close();
+fs.rmSync(folder, {recursive: true, force: true});

@@ -145,7 +145,9 @@
     render();
     // The Next round button had the focus and is gone: the summary takes
     // it, so that the keyboard goes on from the result, not the page's top.
-    if (run.nextHadFocus && document.activeElement === document.body) {
+    // (The browser may not yet have moved the focus off the hidden button.)
+    const focus = document.activeElement;
+    if (run.nextHadFocus && (focus === document.body || focus === $('next'))) {
       $('summary').focus();
     }
   }

@@ -37,17 +37,17 @@ const ROUNDS_PER_SLICE = 64;
 // large pieces is one the browser can still read back at hundreds of MiB.
 const PIECE_BYTES = 16 * 1024 * 1024;
 
-const NUMBER_LINE = /^-?[0-9]+$/;
 const HEADER_LINE = /^Drawing round number ([0-9]+)$/;
 
 let core = null;
 
 // Reads the balls of the first rounds from the console text: a round is a
-// run of number lines, after its header when there is one.
+// run of number lines, after its header when there is one. It reads bytes,
+// not decoded text: the draws of a large run go through here at the speed
+// of the core, a line at a time.
 class BallReader {
   constructor() {
-    this.decoder = new TextDecoder();
-    this.partLine = '';
+    this.carry = [];     // the start of a line that a chunk cut
     this.label = null;   // the header of the round being read
     this.numbers = null; // its first numbers
     this.total = 0;      // all of its numbers
@@ -57,24 +57,42 @@ class BallReader {
   get done() { return this.rounds >= BALL_ROUNDS; }
 
   add(bytes) {
-    const lines = (this.partLine +
-        this.decoder.decode(bytes, {stream: true})).split('\n');
-    this.partLine = lines.pop();
-    for (const line of lines) {
-      if (this.done) return;
-      if (NUMBER_LINE.test(line)) {
-        if (this.numbers === null) {
-          this.numbers = [];
-          this.total = 0;
-        }
-        if (this.numbers.length < BALLS_PER_ROUND) this.numbers.push(line);
-        this.total += 1;
-        continue;
+    let at = 0;
+    for (let end = 0; end < bytes.length; ++end) {
+      // A loop of its own: TypedArray indexOf costs a call for each line.
+      if (bytes[end] !== NEWLINE) continue;
+      if (this.carry.length > 0) {
+        this.carry.push(bytes.subarray(at, end));
+        const line = joined(this.carry);
+        this.carry = [];
+        this.line(line, 0, line.length);
+      } else {
+        this.line(bytes, at, end);
       }
-      this.endRound();
-      const header = HEADER_LINE.exec(line);
-      this.label = header ? 'Round ' + header[1] : null;
+      if (this.done) return;
+      at = end + 1;
     }
+    if (at < bytes.length) this.carry.push(bytes.slice(at));
+  }
+
+  // The line of bytes[start .. end); nothing is copied of a line that is
+  // only counted.
+  line(bytes, start, end) {
+    if (isNumberLine(bytes, start, end)) {
+      if (this.numbers === null) {
+        this.numbers = [];
+        this.total = 0;
+      }
+      if (this.numbers.length < BALLS_PER_ROUND) {
+        this.numbers.push(String.fromCharCode(...bytes.subarray(start, end)));
+      }
+      this.total += 1;
+      return;
+    }
+    this.endRound();
+    const header = HEADER_LINE.exec(
+        new TextDecoder().decode(bytes.subarray(start, end)));
+    this.label = header ? 'Round ' + header[1] : null;
   }
 
   endRound() {
@@ -86,9 +104,35 @@ class BallReader {
   }
 
   finish() {
-    if (this.partLine !== '') this.add(new TextEncoder().encode('\n'));
+    if (this.carry.length > 0) this.add(Uint8Array.of(NEWLINE));
     this.endRound();
   }
+}
+
+const NEWLINE = 10;
+const MINUS = 45;
+const DIGIT_0 = 48;
+const DIGIT_9 = 57;
+
+// A line of one number: an optional minus sign, then digits only.
+function isNumberLine(bytes, start, end) {
+  let at = start < end && bytes[start] === MINUS ? start + 1 : start;
+  if (at === end) return false;
+  for (; at < end; ++at) {
+    if (bytes[at] < DIGIT_0 || bytes[at] > DIGIT_9) return false;
+  }
+  return true;
+}
+
+function joined(pieces) {
+  const bytes = new Uint8Array(
+      pieces.reduce((size, piece) => size + piece.length, 0));
+  let at = 0;
+  for (const piece of pieces) {
+    bytes.set(piece, at);
+    at += piece.length;
+  }
+  return bytes;
 }
 
 // What becomes of standard output: shown, read for balls, or gathered for a
@@ -114,13 +158,7 @@ class ShownText {
 
   send() {
     if (this.batch.length === 0) return;
-    const bytes = new Uint8Array(
-        this.batch.reduce((size, piece) => size + piece.length, 0));
-    let at = 0;
-    for (const piece of this.batch) {
-      bytes.set(piece, at);
-      at += piece.length;
-    }
+    const bytes = joined(this.batch);
     this.batch = [];
     self.postMessage({type: 'text', bytes}, [bytes.buffer]);
   }

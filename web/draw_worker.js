@@ -28,7 +28,8 @@ const SHOWN_BYTES = 4 * 1024 * 1024;
 // Balls are read for this many rounds at most, of this many numbers.
 const BALL_ROUNDS = 100;
 const BALLS_PER_ROUND = 100;
-// How often progress is reported during a long run.
+// How often progress is reported during a long run, and the worker
+// answers the page.
 const REPORT_MS = 100;
 // Rounds drawn between two looks at the clock: 64 rounds of the most
 // numbers take about a tenth of a second.
@@ -249,11 +250,17 @@ function end() {
   }
 }
 
+// A long run lets the worker answer the page between its reports (what a
+// command line typed meanwhile sets), through a message to itself: quicker
+// than a timer, which browsers hold back to 4 ms and more.
+const goOn = new MessageChannel();
+goOn.port1.onmessage = () => drive();
+
 // Draws until the run ends or pauses, reporting progress as it goes. A
 // gathered run does not pause: the pause writes nothing.
 function drive() {
   const shown = sink instanceof ShownText;
-  let lastReport = performance.now();
+  const started = performance.now();
   for (;;) {
     if (core._numoraWriteRounds(ROUNDS_PER_SLICE) <= 0) return end();
     if (!shown) continue;
@@ -264,11 +271,11 @@ function drive() {
       self.postMessage({type: 'pause', written});
       return;  // 'next' goes on
     }
-    const now = performance.now();
-    if (now - lastReport >= REPORT_MS) {
+    if (performance.now() - started >= REPORT_MS) {
       sink.send();
       self.postMessage({type: 'progress', written});
-      lastReport = now;
+      goOn.port2.postMessage(null);
+      return;
     }
   }
 }

@@ -112,7 +112,12 @@
   }
 
   function run(args) {
-    if (state.phase === 'running' || state.phase === 'paused') restartWorker();
+    // The worker is stopped wherever it is: in a run, or drawing one again
+    // for a download.
+    if (state.phase === 'running' || state.phase === 'paused' ||
+        (state.run && state.run.downloading)) {
+      restartWorker();
+    }
     if (state.run) clearTimeout(state.run.progressTimer);
     view.reset();
     state.phase = 'running';

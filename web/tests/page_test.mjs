@@ -335,6 +335,11 @@ describe('the result owns its words', () => {
         const words = `-r-32768 -n-30000 -s${seed}`;
         assert.deepEqual(await shared(page),
             {shown: true, command: words, link: words, changed: true});
+        // The worker reads the new words for the form while it draws.
+        await page.waitForFunction(
+            () => document.getElementById('numDraw').value === '6', null,
+            {timeout: 5000});
+        assert.ok(await page.locator('#running').isVisible());
         await page.getByRole('button', {name: 'Cancel'}).click();
         await close(page);
       });

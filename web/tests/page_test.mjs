@@ -551,6 +551,23 @@ describe('large runs', () => {
         await close(page);
       });
 
+  // The shown text's limit at its edge: -r153 writes 4,188,868 bytes and
+  // -r154 4,216,265, either side of 4 MiB.
+  test('a text up to 4 MiB stands on the page; a longer one is a download',
+      {timeout: CASE_MS}, async () => {
+        for (const [rounds, shown] of [['-r153', true], ['-r154', false]]) {
+          const args = ['-s1', rounds, '-n10000', '-h34'];
+          const page = await open(args);
+          const result = await ended(page);
+          assert.equal(result.out, shown ? nodeRun(args).out : '', rounds);
+          assert.equal(await page.locator('#output-note').isVisible(), !shown);
+          assert.equal(
+              await page.getByRole('button', {name: 'Copy text'}).isEnabled(),
+              shown);
+          await close(page);
+        }
+      });
+
   // The download's size limit at its edge: -r9804 writes 268,428,200 bytes
   // and -r9805 268,455,626, either side of 256 MiB.
   const LIMIT_MS = 240000;

@@ -37,7 +37,8 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 # wrapped in a function so that the page can start it as a worker from a
 # Blob (a page opened from disk may not start a worker from a file).
 set(numora_page_files index.html style.css page.js command_line.js
-  result_view.js LICENSE README.txt)
+  result_view.js core_worker.js draw_record.js public_draw_view.js LICENSE
+  README.txt)
 set(numora_web_dir ${PROJECT_BINARY_DIR}/web)
 add_custom_command(
   OUTPUT ${numora_web_dir}/worker.js
@@ -63,11 +64,13 @@ if(NUMORA_WEB_URL STREQUAL "")
 else()
   set(numora_web_address "'${NUMORA_WEB_URL}'")
 endif()
-file(CONFIGURE OUTPUT ${numora_web_dir}/web_address.js CONTENT
-  "// Made by the build: the page's public address (NUMORA_WEB_URL).
+file(CONFIGURE OUTPUT ${numora_web_dir}/build_info.js CONTENT
+  "// Made by the build: the version, and the page's public address
+// (NUMORA_WEB_URL).
 'use strict';
 var Numora = window.Numora || {};
 window.Numora = Numora;
+Numora.version = '@PROJECT_VERSION@';
 Numora.webAddress = @numora_web_address@;
 " @ONLY)
 set(numora_page_outputs ${numora_web_dir}/worker.js)

@@ -21,11 +21,6 @@
   // How long "Copied" stays beside a copy button.
   const COPIED_MS = 4000;
 
-  // The worker is made from the text of numoraWorkerMain (worker.js), as a
-  // page opened from disk may not start a worker from a file.
-  const workerUrl = URL.createObjectURL(new Blob(
-      ['(' + numoraWorkerMain.toString() + ')();'],
-      {type: 'text/javascript'}));
   let worker = null;
   let settingsAsked = 0;  // the newest question about the command line
   // The form was typed into since the command line box set it: its fields
@@ -45,7 +40,7 @@
   const state = {phase: 'idle', run: null};
 
   function startWorker() {
-    worker = new Worker(workerUrl);
+    worker = Numora.newCoreWorker();
     worker.onmessage = (event) => onMessage(event.data);
     // The core stopped without ending the run (it aborts where the console
     // program would crash): the run ends with status 1 and the reason.

@@ -355,8 +355,8 @@ describe('the result owns its words', () => {
         try {
           fs.cpSync(path.dirname(pagePath), folder, {recursive: true});
           pageDirs.push(pathToFileURL(folder).href + '/');
-          fs.writeFileSync(path.join(folder, 'web_address.js'),
-              fs.readFileSync(path.join(folder, 'web_address.js'), 'utf8')
+          fs.writeFileSync(path.join(folder, 'build_info.js'),
+              fs.readFileSync(path.join(folder, 'build_info.js'), 'utf8')
                   .replace('= null;', "= 'https://draws.example/numora/';"));
           const hosted = await context.newPage();
           await hosted.goto(pathToFileURL(path.join(folder, 'index.html')).href +

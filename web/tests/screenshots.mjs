@@ -15,7 +15,7 @@ const [pagePath, outDir] = process.argv.slice(2);
 // public address rather than a path on the machine that made the pictures.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-screenshots-'));
 fs.cpSync(path.dirname(pagePath), folder, {recursive: true});
-const address = path.join(folder, 'web_address.js');
+const address = path.join(folder, 'build_info.js');
 fs.writeFileSync(address, fs.readFileSync(address, 'utf8')
     .replace('= null;', "= 'https://example.org/numora/';"));
 const context = await launchChromium();

@@ -103,7 +103,7 @@ add_custom_command(OUTPUT ${numora_web_dir}/curves.js
           ${NUMORA_NODE} ${numora_npm_dir}/node_modules/esbuild/bin/esbuild
           ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs
           --bundle --format=iife --global-name=NumoraCurves --minify
-          --target=es2020 --legal-comments=inline --log-level=warning
+          --target=es2020 --legal-comments=eof --log-level=warning
           --outfile=${numora_web_dir}/curves.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs ${numora_npm_installed}
   VERBATIM)

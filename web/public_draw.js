@@ -133,16 +133,20 @@ Numora.publicDraw = (function () {
       fail('drand quicknet published its first round at ' +
           roundTime(1).toISOString() + '; there is no round before then.');
     }
-    // Integers of milliseconds: exact, and the quotient of two integers is
-    // a whole number only when it is one.
+    // In whole milliseconds: a quotient that is not whole lies at least
+    // 1/3000 from one, far beyond a double's rounding, so ceil is exact.
     return Math.ceil(sinceGenesis / (QUICKNET.period * MS_PER_S)) + 1;
   }
 
   // When round r is published (a Date, which is UTC inside).
   function roundTime(round) {
     checkRoundNumber(round);
-    return new Date(
+    const time = new Date(
         (QUICKNET.genesis + (round - 1) * QUICKNET.period) * MS_PER_S);
+    if (Number.isNaN(time.getTime())) {
+      fail('Round ' + round + ' lies beyond the dates of a calendar.');
+    }
+    return time;
   }
 
   function roundAddress(round) {

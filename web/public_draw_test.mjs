@@ -157,6 +157,8 @@ test('rounds and times meet at each round\'s publication', () => {
           '2023-08-23T15:09:27.000Z; there is no round before then.'});
   assert.throws(() => draw.roundAt(new Date('not a date')),
       {message: 'That is not a valid time.'});
+  assert.throws(() => draw.roundTime(2 ** 52),
+      {message: 'Round 4503599627370496 lies beyond the dates of a calendar.'});
   for (const round of [0, -1, 1.5, NaN]) {
     assert.throws(() => draw.roundTime(round),
         {message: /^A round is a whole number from 1 up/});

@@ -186,6 +186,44 @@ test('a published value gives the seed that hashlib gives', async () => {
   }
 });
 
+// The cases that numora-seed and the page must agree on, when the sources
+// hold them (tests/golden/published_seeds.txt, whose head says how they
+// are written): seeds, refused values and lists' fingerprints.
+const GOLDEN = new URL('../tests/golden/published_seeds.txt', import.meta.url);
+const UNESCAPE = {s: ' ', t: '\t', n: '\n', v: '\v', f: '\f', r: '\r',
+  '\\': '\\'};
+
+function unescape(text) {
+  return text.replace(/\\(u[0-9A-Fa-f]{4}|[stnvfr\\])/g, (_, code) =>
+    code.length === 5 ? String.fromCharCode(parseInt(code.slice(1), 16)) :
+      UNESCAPE[code]);
+}
+
+test('the golden published values give the seeds and fingerprints listed',
+    {skip: !fs.existsSync(GOLDEN) && 'the sources hold no golden file of ' +
+        'published values yet'},
+    async () => {
+      const lines = fs.readFileSync(GOLDEN, 'utf8').split('\n')
+          .filter((line) => line !== '' && !line.startsWith('#'));
+      assert.ok(lines.length > 0, 'the golden file holds no case');
+      for (const line of lines) {
+        const [, kind, expected, escaped = ''] =
+            /^(seed|list) (\S+)(?: (.*))?$/.exec(line) ?? [];
+        assert.ok(kind, 'a case that is no case: ' + line);
+        const text = unescape(escaped);
+        if (kind === 'list') {
+          const list = draw.normaliseEntrants(text);
+          assert.equal(await draw.fingerprint(list.text), expected, line);
+        } else if (expected === 'refused') {
+          await assert.rejects(draw.seedFromValue(text),
+              {message: /^The published value is empty/}, line);
+        } else {
+          assert.equal((await draw.seedFromValue(text)).seed,
+              Number(expected), line);
+        }
+      }
+    });
+
 test('white space around and inside a value does not change its seed',
     async () => {
       const variants = [

@@ -11,11 +11,12 @@ var Numora = globalThis.Numora || {};
 globalThis.Numora = Numora;
 
 Numora.publicDraw = (function () {
+  // The chain's name in drand's addresses: the hash of its parameters.
+  const CHAIN_HASH =
+      '52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971';
   // drand's quicknet chain, as the League of Entropy publishes it.
   const QUICKNET = Object.freeze({
-    // The chain's name in drand's addresses: the hash of its parameters.
-    chainHash:
-        '52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971',
+    chainHash: CHAIN_HASH,
     // The group's key, which every round's signature must verify under: a
     // compressed point of BLS12-381's G2 (96 bytes).
     publicKey:
@@ -32,9 +33,7 @@ Numora.publicDraw = (function () {
     // The domain separation tag of the hash of a round's message to G1.
     dst: 'BLS_SIG_BLS12381G1_XMD:SHA-256_SSWU_RO_NUL_',
     // Where drand's own relay publishes round N: this followed by N.
-    addressPrefix: 'https://api.drand.sh/' +
-        '52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971' +
-        '/public/',
+    addressPrefix: 'https://api.drand.sh/' + CHAIN_HASH + '/public/',
   });
 
   // A seed is from 1 to 2^31 - 2: every seed the generator can take, and
@@ -237,46 +236,47 @@ Numora.publicDraw = (function () {
     };
   }
 
+  // The round's number and signature, as two words.
+  function fromWords(text) {
+    const words = text.split(SPACES);
+    if (words.length !== 2 || !/^[+-]?[0-9]/.test(words[0])) {
+      fail(MESSAGES.pasteForm);
+    }
+    return {
+      round: readRoundNumber(words[0]),
+      signature: readHex(words[1], 96, 'signature'),
+      randomness: null,
+    };
+  }
+
+  // The round's address at the start of a paste, if it has one: {round}
+  // (the address's round, or 'latest'), and the rest of the paste.
+  function withoutAddress(text) {
+    const [first] = text.split(SPACES, 1);
+    const address = ADDRESS.exec(first);
+    if (!address) return {round: null, rest: text};
+    const chain = (address[1] || address[2] || '').toLowerCase();
+    if (!QUICKNET_NAMES.includes(chain)) notQuicknet('The address ' + first);
+    const rest = text.slice(first.length).replace(SPACES_AT_ENDS, '');
+    if (rest === '') {
+      fail('That is the round\'s address, not the round: open it and ' +
+          'paste what it shows.');
+    }
+    return {round: address[3], rest};
+  }
+
   // The round from what was pasted: drand's JSON, or the round's number and
   // its signature, either one after the round's address (as copied from
   // the browser with the page's text). Throws an Error that says what is
   // wrong. The signature and randomness come back as lowercase hex.
   function parseRound(text) {
     if (typeof text !== 'string') fail(MESSAGES.pasteForm);
-    let rest = text.replace(SPACES_AT_ENDS, '');
-    let addressRound = null;
-    const [first] = rest.split(SPACES, 1);
-    const address = ADDRESS.exec(first);
-    if (address) {
-      const chain = (address[1] || address[2] || '').toLowerCase();
-      if (!QUICKNET_NAMES.includes(chain)) {
-        notQuicknet('The address ' + first);
-      }
-      addressRound = address[3];
-      rest = rest.slice(first.length).replace(SPACES_AT_ENDS, '');
-      if (rest === '') {
-        fail('That is the round\'s address, not the round: open it and ' +
-            'paste what it shows.');
-      }
-    }
-    let parsed;
-    if (/^[{[]/.test(rest)) {
-      parsed = fromJson(rest);
-    } else {
-      const words = rest.split(SPACES);
-      if (words.length !== 2 || !/^[+-]?[0-9]/.test(words[0])) {
-        fail(MESSAGES.pasteForm);
-      }
-      parsed = {
-        round: readRoundNumber(words[0]),
-        signature: readHex(words[1], 96, 'signature'),
-        randomness: null,
-      };
-    }
-    if (addressRound !== null && addressRound !== 'latest' &&
-        Number(addressRound) !== parsed.round) {
-      fail('The address is that of round ' + addressRound + ', but the ' +
-          'round pasted is ' + parsed.round + '.');
+    const {round, rest} = withoutAddress(text.replace(SPACES_AT_ENDS, ''));
+    const parsed = /^[{[]/.test(rest) ? fromJson(rest) : fromWords(rest);
+    if (round !== null && round !== 'latest' &&
+        Number(round) !== parsed.round) {
+      fail('The address is that of round ' + round + ', but the round ' +
+          'pasted is ' + parsed.round + '.');
     }
     return parsed;
   }

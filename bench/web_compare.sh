@@ -14,10 +14,9 @@ repeat=${1:-3}
 
 cmake --workflow --preset bench >/dev/null
 cmake --preset web >/dev/null
+# The page's build installs Playwright into build-web/web-tests too, where
+# the timing script runs from.
 cmake --build build-web --target numora numora_web_page numora_web_test_scripts >/dev/null
-# Playwright into build-web/web-tests, as for the page's tests, where the
-# timing script runs from.
-ctest --test-dir build-web -R '^web_npm_packages$' >/dev/null
 
 native=build-bench/numora-static
 runner=build-web/numora.js

@@ -37,8 +37,8 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 # wrapped in a function so that the page can start it as a worker from a
 # Blob (a page opened from disk may not start a worker from a file).
 set(numora_page_files index.html style.css page.js command_line.js
-  result_view.js core_worker.js draw_record.js public_draw_view.js LICENSE
-  README.txt)
+  result_view.js core_worker.js public_draw.js draw_record.js
+  public_draw_view.js LICENSE README.txt)
 set(numora_web_dir ${PROJECT_BINARY_DIR}/web)
 add_custom_command(
   OUTPUT ${numora_web_dir}/worker.js
@@ -73,7 +73,45 @@ window.Numora = Numora;
 Numora.version = '@PROJECT_VERSION@';
 Numora.webAddress = @numora_web_address@;
 " @ONLY)
-set(numora_page_outputs ${numora_web_dir}/worker.js)
+# The web build's npm packages, at the versions pinned by
+# web/package-lock.json: @noble/curves, which curves.js below is bundled
+# from, and esbuild, which bundles it; Playwright and axe-core, for the
+# page's tests (tests/CMakeLists.txt). They go into the build tree, never
+# into the sources: web-tests/node_modules, above the copies of the tests'
+# scripts, where node looks for them. npm ci runs again only when the lock
+# file has changed (it writes node_modules/.package-lock.json last), and
+# runs no package's install script: esbuild works without its own.
+find_program(NUMORA_NPM npm REQUIRED)
+find_program(NUMORA_NODE node REQUIRED)
+set(numora_npm_dir ${PROJECT_BINARY_DIR}/web-tests)
+set(numora_npm_installed ${numora_npm_dir}/node_modules/.package-lock.json)
+file(MAKE_DIRECTORY ${numora_npm_dir})
+add_custom_command(OUTPUT ${numora_npm_installed}
+  COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/web/package.json
+          ${PROJECT_SOURCE_DIR}/web/package-lock.json ${numora_npm_dir}
+  COMMAND ${NUMORA_NPM} ci --ignore-scripts --no-audit --no-fund
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/package.json
+          ${PROJECT_SOURCE_DIR}/web/package-lock.json
+  BYPRODUCTS ${numora_npm_dir}/package.json ${numora_npm_dir}/package-lock.json
+  WORKING_DIRECTORY ${numora_npm_dir}
+  VERBATIM)
+
+# curves.js: the check of a drand round's BLS signature (web/curves_entry.mjs
+# and the part of @noble/curves it uses) as one plain script defining
+# NumoraCurves, since a page opened from disk may load no ES module, and
+# the page fetches nothing from elsewhere. esbuild finds the packages
+# through NODE_PATH, as the entry lies in the sources.
+add_custom_command(OUTPUT ${numora_web_dir}/curves.js
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${numora_npm_dir}/node_modules
+          ${NUMORA_NODE} ${numora_npm_dir}/node_modules/esbuild/bin/esbuild
+          ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs
+          --bundle --format=iife --global-name=NumoraCurves --minify
+          --target=es2020 --legal-comments=eof --log-level=warning
+          --outfile=${numora_web_dir}/curves.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs ${numora_npm_installed}
+  VERBATIM)
+
+set(numora_page_outputs ${numora_web_dir}/worker.js ${numora_web_dir}/curves.js)
 foreach(file IN LISTS numora_page_files)
   if(file STREQUAL "LICENSE")
     set(source ${PROJECT_SOURCE_DIR}/LICENSE)

@@ -259,6 +259,16 @@ describe('accessibility', () => {
           await page.getByRole('button', {name: 'Draw'}).click();
           await pausedAt(page, 1);
           await check();
+          // The public draw, with a draw made.
+          await page.goto(pageUrl + '#public');
+          await check();
+          await page.fill('#entrants', 'Ann\nBob\nCy\n');
+          await page.check('input[value="value"]');
+          await page.fill('#value-description', 'a value');
+          await page.fill('#published-value', '3 7 19');
+          await page.click('#public-draw');
+          await page.locator('#prizes').waitFor({timeout: RUN_MS});
+          await check();
           // Nothing wider than the screen.
           assert.ok(await page.evaluate(
               () => document.documentElement.scrollWidth <= window.innerWidth));
@@ -681,6 +691,161 @@ describe('smaller points', () => {
           return canvas.measureText(input.placeholder).width > input.clientWidth;
         });
         assert.ok(!cut);
+        await close(page);
+      });
+});
+
+describe('a public draw', () => {
+  // A round that drand quicknet published, 2023-09-15 11:00:03 UTC.
+  const ROUND = {
+    round: 657413,
+    signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
+        '4050e7be41076862b98fad56e91a6b85b89cd97b',
+    randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b' +
+        '87b3587',
+  };
+  const LIST = 'Ann\r\nBob\n  Cy  \n\nDee\nBob\nEve\n';
+  const NORMALISED = 'Ann\nBob\nCy\nDee\nBob\nEve\n';
+
+  // The seed of a published value, worked out here on its own.
+  function seedOf(value) {
+    const digest = crypto.createHash('sha256').update(value).digest();
+    return Number(digest.readBigUInt64BE(0) % 2147483646n) + 1;
+  }
+
+  async function openPublic(viewport) {
+    const page = await open(null, viewport);
+    await page.goto(pageUrl + '#public');
+    return page;
+  }
+
+  async function drawn(page) {
+    await page.waitForFunction(() =>
+      document.getElementById('public-status').textContent !== 'Drawing…',
+    null, {timeout: RUN_MS});
+    return page.inputValue('#record');
+  }
+
+  async function verdict(page, record, list) {
+    await page.fill('#record-to-check', record);
+    await page.fill('#entrants-to-check', list);
+    await page.click('#check');
+    await page.waitForFunction(() =>
+      /^(Correct|Not correct)/.test(
+          document.getElementById('check-result').textContent),
+    null, {timeout: RUN_MS});
+    return page.textContent('#check-result');
+  }
+
+  test('announce, draw from a quicknet round, record, and check it anywhere',
+      {timeout: CASE_MS}, async () => {
+        const page = await openPublic({width: 390, height: 844});
+        await page.fill('#winners-count', '2');
+        await page.fill('#reserves-count', '1');
+        await page.fill('#entrants', LIST);
+        await page.fill('#drand-time', '2023-09-15T11:00:01');
+        await page.click('#announce');
+        const fingerprint = crypto.createHash('sha256').update(NORMALISED)
+            .digest('hex');
+        const announcement = await page.inputValue('#announcement');
+        assert.match(announcement, /drand quicknet round 657413, published at 2023-09-15 11:00:03 UTC/);
+        assert.ok(announcement.includes(fingerprint));
+        assert.match(await page.textContent('#entrants-info'), /Bob \(2 times\)/);
+
+        // The draw, by keyboard.
+        await page.fill('#published-value', JSON.stringify(ROUND));
+        await page.focus('#public-draw');
+        await page.keyboard.press('Enter');
+        const record = await drawn(page);
+        const seed = seedOf(ROUND.randomness);
+        assert.ok(record.includes(`Seed: ${seed}\n`));
+        assert.ok(record.includes(`Command line: numora -s${seed} -n3 -h6 /u\n`));
+        const numbers = nodeRun([`-s${seed}`, '-n3', '-h6', '/u']).out
+            .split('\n').filter((line) => /^[0-9]+$/.test(line)).map(Number);
+        const names = NORMALISED.split('\n');
+        const line = (place, number) => `${place}. ${number} ${names[number - 1]}`;
+        assert.ok(record.includes(`Winners\n${line(1, numbers[0])}\n` +
+            `${line(2, numbers[1])}\n\nReserves\n${line(1, numbers[2])}\n`));
+        assert.deepEqual(await page.locator('#winners-list li').allTextContents(),
+            numbers.slice(0, 2).map((n) => `${names[n - 1]} (entrant ${n})`));
+        const [list] = await Promise.all([
+          page.waitForEvent('download'),
+          page.click('#download-entrants'),
+        ]);
+        assert.equal(fs.readFileSync(await list.path(), 'utf8'), NORMALISED);
+        await close(page);
+
+        // In a fresh page, the record and the list check; one character
+        // changed in the list, the round or a winner does not.
+        const checker = await openPublic();
+        assert.match(await verdict(checker, record, NORMALISED), /^Correct/);
+        const tampered = [
+          [record, NORMALISED.replace('Eve', 'Eva'), /fingerprint/],
+          [record.replace(ROUND.signature, ROUND.signature.replace('b7137', 'b7138')),
+            NORMALISED, /does not verify/],
+          [record.replace(`\n${line(1, numbers[0])}\n`,
+              `\n${line(1, numbers[0]).replace(/ [A-Za-z]+$/, ' Zed')}\n`),
+          NORMALISED, /Winner 1/],
+        ];
+        for (const [text, entrants, what] of tampered) {
+          const said = await verdict(checker, text, entrants);
+          assert.match(said, /^Not correct/);
+          assert.match(said, what);
+        }
+        await close(checker);
+      });
+
+  test('what cannot be drawn from is refused, and nothing is drawn',
+      {timeout: CASE_MS}, async () => {
+        const page = await openPublic();
+        const cases = [
+          // Field, what goes into it, and the message.
+          ['#published-value', JSON.stringify({...ROUND,
+            signature: ROUND.signature.replace(/.$/, '0')}), /does not verify/],
+          ['#published-value', JSON.stringify({...ROUND, round: 657414}),
+            /does not verify/],
+          ['#published-value', JSON.stringify({...ROUND,
+            randomness: ROUND.randomness.replace(/^f/, 'e')}), /randomness/],
+          ['#entrants', Array.from({length: 32768}, (_, i) => `n${i}`).join('\n'),
+            /32768 entrants/],
+          ['#winners-count', '7', /8 winners and reserves but only 6 entrants/],
+        ];
+        for (const [field, value, message] of cases) {
+          await page.fill('#winners-count', '2');
+          await page.fill('#reserves-count', '1');
+          await page.fill('#entrants', LIST);
+          await page.fill('#drand-time', '');
+          await page.fill('#published-value', JSON.stringify(ROUND));
+          // Set at once: typing 32768 lines takes a browser minutes.
+          await page.locator(field).evaluate((e, text) => {
+            e.value = text;
+          }, value);
+          await page.click('#public-draw');
+          await drawn(page);
+          assert.equal(await page.inputValue('#record'), '', field);
+          const id = field.slice(1);
+          assert.match(await page.textContent(`#${id}-error`), message);
+          assert.equal(await page.getAttribute(field, 'aria-invalid'), 'true');
+        }
+        await close(page);
+      });
+
+  test('white space around and inside a published value changes no seed',
+      {timeout: CASE_MS}, async () => {
+        const page = await openPublic();
+        await page.check('input[value="value"]');
+        await page.fill('#value-description',
+            'The winning numbers of the national lottery of 2026-12-19');
+        await page.fill('#entrants', LIST);
+        const seeds = new Set();
+        for (const value of ['3 7 19 23 31 44', '  3 7\t19\n23   31 44\r\n']) {
+          await page.fill('#published-value', value);
+          await page.click('#public-draw');
+          const record = await drawn(page);
+          seeds.add(/^Seed: (.*)$/m.exec(record)[1]);
+          assert.match(record, /^Value used: 3 7 19 23 31 44$/m);
+        }
+        assert.deepEqual([...seeds], [String(seedOf('3 7 19 23 31 44'))]);
         await close(page);
       });
 });

@@ -806,6 +806,9 @@ describe('a public draw', () => {
             /does not verify/],
           ['#published-value', JSON.stringify({...ROUND,
             randomness: ROUND.randomness.replace(/^f/, 'e')}), /randomness/],
+          // Pasted with the address of drand's default chain.
+          ['#published-value', 'https://api.drand.sh/public/657413\n' +
+            JSON.stringify(ROUND), /another drand chain/],
           ['#entrants', Array.from({length: 32768}, (_, i) => `n${i}`).join('\n'),
             /32768 entrants/],
           ['#winners-count', '7', /8 winners and reserves but only 6 entrants/],

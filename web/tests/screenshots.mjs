@@ -1,5 +1,6 @@
 // Screenshots of the page for the README, at desktop and phone width, after
-// a lottery draw of 6 numbers from 1 to 49 with seed 2026.
+// a lottery draw of 6 numbers from 1 to 49 with seed 2026; and a public
+// draw's record.
 // Run from the web build's copy, beside its npm packages (the page's tests
 // install them): node build-web/web-tests/web/tests/screenshots.mjs
 // build-web/web/index.html docs/
@@ -33,5 +34,28 @@ for (const [name, viewport, scale] of [
   await page.screenshot({path: path.join(outDir, name), fullPage: name.includes('phone')});
   await page.close();
 }
+
+// A public draw's record, from the drand round the page's tests use.
+const page = await context.newPage();
+await page.setViewportSize({width: 1280, height: 1100});
+await page.goto(pathToFileURL(path.join(folder, 'index.html')).href + '#public');
+await page.fill('#winners-count', '2');
+await page.fill('#reserves-count', '1');
+await page.fill('#entrants', 'Ann Archer\nBo Berg\nCy Chen\nDee Diaz\nEd Eze\nFay Fox\n');
+await page.fill('#drand-time', '2023-09-15T11:00:03');
+await page.fill('#published-value', JSON.stringify({
+  round: 657413,
+  signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce4050e7be41076862b98fad56e91a6b85b89cd97b',
+  randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587',
+}));
+await page.click('#public-draw');
+await page.locator('#prizes').waitFor();
+await page.locator('#record').evaluate((e) => {
+  e.rows = e.value.split('\n').length + 12;  // with the wrapped lines
+});
+await page.locator('#public-draw-title').evaluate((e) => e.parentElement.scrollIntoView());
+await page.locator('#public-draw-title').locator('..').screenshot(
+    {path: path.join(outDir, 'web-public-draw.png')});
+await page.close();
 await context.close();
 fs.rmSync(folder, {recursive: true, force: true});

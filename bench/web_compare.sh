@@ -7,15 +7,24 @@
 # Wall times on a busy machine say little: the processor times of the two
 # programs beside them say more. Builds with the bench and web presets first.
 #
-#   bench/web_compare.sh [REPEAT]   each figure the median of REPEAT runs (3)
+#   bench/web_compare.sh [--no-page] [REPEAT]
+#     each figure the median of REPEAT runs (3); --no-page leaves the page
+#     out and times only the two programs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+page=yes
+if [[ ${1:-} == --no-page ]]; then
+  page=no
+  shift
+fi
 repeat=${1:-3}
 
 cmake --workflow --preset bench >/dev/null
 cmake --preset web >/dev/null
 cmake --build build-web --target numora numora_web_page >/dev/null
-[[ -d web/node_modules/playwright-core ]] || npm ci --prefix web --no-audit --no-fund
+if [[ $page == yes && ! -d web/node_modules/playwright-core ]]; then
+  npm ci --prefix web --no-audit --no-fund
+fi
 
 native=build-bench/numora-static
 runner=build-web/numora.js
@@ -42,9 +51,11 @@ native_run=$(median "$native" "${args[@]}")
 native_cpu=$(cat "$cpu")
 node_run=$(median node "$runner" "${args[@]}")
 node_cpu=$(cat "$cpu")
-page=$(node bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
-page_run=$(sed -n 's/^run //p' <<< "$page")
-page_first=$(sed -n 's/^first-draw //p' <<< "$page")
+if [[ $page == yes ]]; then
+  page_times=$(node bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
+  page_run=$(sed -n 's/^run //p' <<< "$page_times")
+  page_first=$(sed -n 's/^first-draw //p' <<< "$page_times")
+fi
 native_start=$(median "$native" -s1)
 node_start=$(median node "$runner" -s1)
 
@@ -54,9 +65,13 @@ printf '  numora-static       %7.3f s   (processor %.2f s)\n' "$native_run" "$na
 printf '  node numora.js      %7.3f s   %sx native (processor %.2f s, %sx)\n' \
   "$node_run" "$(ratio "$node_run" "$native_run")" \
   "$node_cpu" "$(ratio "$node_cpu" "$native_cpu")"
-printf '  page (worker)       %7.3f s   %sx native\n' "$page_run" "$(ratio "$page_run" "$native_run")"
+if [[ $page == yes ]]; then
+  printf '  page (worker)       %7.3f s   %sx native\n' "$page_run" "$(ratio "$page_run" "$native_run")"
+fi
 printf 'start-up (-s1):\n'
 printf '  numora-static       %7.3f s\n' "$native_start"
 printf '  node numora.js      %7.3f s\n' "$node_start"
-printf '  page, first draw    %7.3f s   (opened from disk)\n' "$page_first"
+if [[ $page == yes ]]; then
+  printf '  page, first draw    %7.3f s   (opened from disk)\n' "$page_first"
+fi
 echo "load after: $(uptime | sed 's/.*load/load/')"

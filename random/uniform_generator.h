@@ -43,6 +43,7 @@ class UniformGenerator {
     // The default algorithm is stepped here, inline, rather than called
     // through the slot: compiled to WebAssembly, the call through a pointer
     // and the callee's frame took a quarter of each draw's instructions.
+    // Both ways run the same step, so the deviate is the same.
     value_ = algorithm_ == shuffledMinimalStandard
                  ? shuffledMinimalStandardStep(state_)
                  : algorithm_(*this);

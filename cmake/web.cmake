@@ -24,9 +24,11 @@ set_target_properties(numora PROPERTIES
 # inside a loop that is running. emcc's optimiser inlines every function
 # that has one caller, and so put the loop over the numbers of a round into
 # main(), which is called once: a run of 10^8 numbers took 23 more
-# instructions a number (118 against 141) in code that was never optimised.
+# instructions a number (141 against 118) in code that was never optimised.
 # Kept apart, the round's writer is called once a round and is optimised
-# after the first few rounds.
+# after the first few rounds. The limit is in binaryen's measure of size:
+# the writer is several times larger, while small helpers with one caller
+# are still inlined.
 set(numora_web_link_options
   -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
   -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=100)

@@ -13,6 +13,7 @@ if(EMSCRIPTEN)
     platform/clocks-web.cc
     platform/console_keyboard-web.cc
     platform/fd_sink-web.cc
+    platform/node_errors-web.cc
   )
   set(numora_entry_point platform/main-web.cc)
   target_compile_options(numora_build_flags INTERFACE

@@ -17,8 +17,21 @@ set_target_properties(numora PROPERTIES
 
 # Memory: the run needs well under a megabyte beyond its 64 KiB output
 # buffer, so the heap may grow but never far.
+#
+# Large functions with one caller stay functions of their own. V8 (node,
+# chromium) runs a WebAssembly function first as quickly made baseline code,
+# and its optimised code takes over only at the function's next call, never
+# inside a loop that is running. emcc's optimiser inlines every function
+# that has one caller, and so put the loop over the numbers of a round into
+# main(), which is called once: a run of 10^8 numbers took 23 more
+# instructions a number (141 against 118) in code that was never optimised.
+# Kept apart, the round's writer is called once a round and is optimised
+# after the first few rounds. The limit is in binaryen's measure of size:
+# the writer is several times larger, while small helpers with one caller
+# are still inlined.
 set(numora_web_link_options
-  -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB)
+  -sSINGLE_FILE=1 -sALLOW_MEMORY_GROWTH=1 -sMAXIMUM_MEMORY=256MB
+  -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=100)
 
 target_link_options(numora PRIVATE ${numora_web_link_options}
   -sENVIRONMENT=node)

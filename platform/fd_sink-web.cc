@@ -1,27 +1,24 @@
 #include <emscripten.h>
 
-#include <cerrno>
-
 #include "platform/fd_sink.h"
+#include "platform/node_errors-web.h"
 
 namespace numora {
 namespace {
 
-// What a write through node may end in.
-enum WriteResult {
-  kWritten = 0,
-  kBrokenPipe = 1,  // the reader went away
-  kNoSpace = 2,     // the disk is full
-  kFailed = 3,      // any other failure
-};
+// Room for the name of node's error, "ESOCKTNOSUPPORT" at the longest; a
+// longer name (none is a C error) arrives cut short and maps to EIO.
+constexpr size_t kCodeSize = 32;
 
 // Writes size bytes at data to the process's descriptor fd with node's
 // fs.writeSync, straight from the module's memory. Emscripten's own standard
 // streams would go through console.log line by line, which changes bytes that
 // are not UTF-8 and is slow. A pipe that node set to non-blocking mode
 // reports EAGAIN when full: the write then sleeps a millisecond and retries,
-// as the POSIX sink waits in poll().
-EM_JS(int, writeWithNode, (int fd, const char* data, size_t size), {
+// as the POSIX sink waits in poll(). Returns 0, or 1 after a failure, whose
+// name (node's error.code) goes to code.
+EM_JS(int, writeWithNode, (int fd, const char* data, size_t size, char* code,
+                           size_t codeSize), {
   const fs = require('fs');
   let done = 0;
   while (done < size) {
@@ -32,9 +29,8 @@ EM_JS(int, writeWithNode, (int fd, const char* data, size_t size), {
         Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 1);
         continue;
       }
-      if (error.code === 'EPIPE') return 1;
-      if (error.code === 'ENOSPC') return 2;
-      return 3;
+      stringToUTF8(String(error.code), code, codeSize);
+      return 1;
     }
   }
   return 0;
@@ -43,16 +39,9 @@ EM_JS(int, writeWithNode, (int fd, const char* data, size_t size), {
 }  // namespace
 
 int FdSink::write(const char* data, size_t size) {
-  switch (writeWithNode(fd_, data, size)) {
-    case kWritten:
-      return 0;
-    case kBrokenPipe:
-      return EPIPE;
-    case kNoSpace:
-      return ENOSPC;
-    default:
-      return EIO;
-  }
+  char code[kCodeSize];
+  if (writeWithNode(fd_, data, size, code, sizeof code) == 0) return 0;
+  return errnoFromNodeCode(code);
 }
 
 // Nothing is left to empty: every write went to the system at once. The

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "random/rounded_product.h"
+#include "random/shuffled_minimal_standard.h"
 
 namespace numora {
 
@@ -13,6 +14,9 @@ class UniformGenerator;
 // returns the next deviate in [0, 1). It reads and writes the state and
 // nothing else of the object; any table it keeps is program-wide.
 using DeviateFunction = double (*)(UniformGenerator&);
+
+// The default algorithm (algorithms.h).
+double shuffledMinimalStandard(UniformGenerator& generator);
 
 // Uniform deviates in [0, 1), scaled to whole numbers on request.
 // One object type serves several published generators through `algorithm`.
@@ -36,7 +40,13 @@ class UniformGenerator {
     // Counts wrap instead of overflowing: a long unique run can make more
     // than 2^31 calls.
     draws_ = static_cast<int32_t>(static_cast<uint32_t>(draws_) + 1u);
-    value_ = algorithm_(*this);
+    // The default algorithm is stepped here, inline, rather than called
+    // through the slot: compiled to WebAssembly, the call through a pointer
+    // and the callee's frame took a quarter of each draw's instructions.
+    // Both ways run the same step, so the deviate is the same.
+    value_ = algorithm_ == shuffledMinimalStandard
+                 ? shuffledMinimalStandardStep(state_)
+                 : algorithm_(*this);
     return *this;
   }
 

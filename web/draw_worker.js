@@ -38,93 +38,83 @@ const ROUNDS_PER_SLICE = 64;
 // large pieces is one the browser can still read back at hundreds of MiB.
 const PIECE_BYTES = 16 * 1024 * 1024;
 
+const NUMBER_LINE = /^-?[0-9]+$/;
 const HEADER_LINE = /^Drawing round number ([0-9]+)$/;
 
 let core = null;
 
 // Reads the balls of the first rounds from the console text: a round is a
-// run of number lines, after its header when there is one. It reads bytes,
-// not decoded text: the draws of a large run go through here at the speed
-// of the core, a line at a time.
+// run of number lines, after its header when there is one, and ends at a
+// blank line. Every round has the run's numDraw numbers; once a round has
+// the balls it shows, the rest of it is passed over with one search for
+// the blank line, so that a round of many numbers costs next to nothing.
 class BallReader {
-  constructor() {
-    this.carry = [];     // the start of a line that a chunk cut
+  constructor(numDraw) {
+    this.numDraw = numDraw;
+    this.decoder = new TextDecoder();
+    this.partLine = '';  // the start of a line that a chunk cut
     this.label = null;   // the header of the round being read
     this.numbers = null; // its first numbers
-    this.total = 0;      // all of its numbers
     this.rounds = 0;     // rounds sent
   }
 
   get done() { return this.rounds >= BALL_ROUNDS; }
 
-  add(bytes) {
-    let at = 0;
-    for (let end = 0; end < bytes.length; ++end) {
-      // A loop of its own: TypedArray indexOf costs a call for each line.
-      if (bytes[end] !== NEWLINE) continue;
-      if (this.carry.length > 0) {
-        this.carry.push(bytes.subarray(at, end));
-        const line = joined(this.carry);
-        this.carry = [];
-        this.line(line, 0, line.length);
-      } else {
-        this.line(bytes, at, end);
-      }
-      if (this.done) return;
-      at = end + 1;
-    }
-    if (at < bytes.length) this.carry.push(bytes.slice(at));
+  // The round being read has all the balls it shows.
+  get full() {
+    return this.numbers !== null && this.numbers.length >= BALLS_PER_ROUND;
   }
 
-  // The line of bytes[start .. end); nothing is copied of a line that is
-  // only counted.
-  line(bytes, start, end) {
-    if (isNumberLine(bytes, start, end)) {
-      if (this.numbers === null) {
-        this.numbers = [];
-        this.total = 0;
+  add(bytes) {
+    const text = this.partLine + this.decoder.decode(bytes, {stream: true});
+    let at = 0;  // the start of a line
+    while (!this.done) {
+      if (this.full) {
+        // The blank line that ends the round follows a line feed. At a
+        // chunk's start, the line feed before is the one partLine kept.
+        const found = text.indexOf('\n\n', Math.max(at - 1, 0));
+        if (found < 0) {
+          this.partLine = text.endsWith('\n') ? '\n' : '';
+          return;
+        }
+        this.endRound();
+        at = found + 1;
+        continue;
       }
-      if (this.numbers.length < BALLS_PER_ROUND) {
-        this.numbers.push(String.fromCharCode(...bytes.subarray(start, end)));
-      }
-      this.total += 1;
+      const end = text.indexOf('\n', at);
+      if (end < 0) break;
+      this.line(text.slice(at, end));
+      at = end + 1;
+    }
+    this.partLine = this.done ? '' : text.slice(at);
+  }
+
+  line(line) {
+    if (NUMBER_LINE.test(line)) {
+      if (this.numbers === null) this.numbers = [];
+      this.numbers.push(line);
       return;
     }
     this.endRound();
-    const header = HEADER_LINE.exec(
-        new TextDecoder().decode(bytes.subarray(start, end)));
+    const header = HEADER_LINE.exec(line);
     this.label = header ? 'Round ' + header[1] : null;
   }
 
   endRound() {
     if (this.numbers === null || this.done) return;
     self.postMessage({type: 'round', label: this.label,
-      numbers: this.numbers, total: this.total});
+      numbers: this.numbers, total: this.numDraw});
     this.rounds += 1;
     this.numbers = null;
   }
 
   finish() {
-    if (this.carry.length > 0) this.add(Uint8Array.of(NEWLINE));
+    if (this.partLine !== '' && !this.full) this.line(this.partLine);
     this.endRound();
   }
 }
 
-const NEWLINE = 10;
-const MINUS = 45;
-const DIGIT_0 = 48;
-const DIGIT_9 = 57;
-
-// A line of one number: an optional minus sign, then digits only.
-function isNumberLine(bytes, start, end) {
-  let at = start < end && bytes[start] === MINUS ? start + 1 : start;
-  if (at === end) return false;
-  for (; at < end; ++at) {
-    if (bytes[at] < DIGIT_0 || bytes[at] > DIGIT_9) return false;
-  }
-  return true;
-}
-
+// Pieces of bytes as one array.
 function joined(pieces) {
   const bytes = new Uint8Array(
       pieces.reduce((size, piece) => size + piece.length, 0));
@@ -145,7 +135,7 @@ let sink = null;
 class ShownText {
   constructor() {
     this.bytes = 0;
-    this.balls = new BallReader();
+    this.balls = new BallReader(0);  // numDraw comes with the plan
     this.batch = [];
   }
 
@@ -293,8 +283,9 @@ function start(args, newSink) {
     return;
   }
   if (sink instanceof ShownText) {
-    self.postMessage({type: 'started',
-      run: JSON.parse(core.UTF8ToString(core._numoraStarted()))});
+    const run = JSON.parse(core.UTF8ToString(core._numoraStarted()));
+    sink.balls.numDraw = run.numDraw;
+    self.postMessage({type: 'started', run});
   }
   drive();
 }

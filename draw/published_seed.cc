@@ -50,7 +50,7 @@ int32_t seedFromWord(uint64_t u) {
 
 int32_t seedFromDigest(const Sha256Digest& digest) {
   uint64_t u = 0;
-  for (int i = 0; i < 8; ++i) u = (u << 8) | digest[static_cast<size_t>(i)];
+  for (size_t i = 0; i < 8; ++i) u = (u << 8) | digest[i];
   return seedFromWord(u);
 }
 

@@ -9,8 +9,9 @@ namespace numora {
 
 const char kPublishedSeedUsage[] =
     "usage: numora-seed TEXT...\n"
-    "Prints the seed, from 1 to 2147483646, that a published value gives "
-    "numora -s.\n";
+    "Prints the seed for numora -s of a published value: the SHA-256 of\n"
+    "TEXT with its white space made single spaces, its first 8 bytes\n"
+    "big-endian, mod 2147483646, plus 1.\n";
 
 namespace {
 

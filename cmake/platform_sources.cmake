@@ -46,6 +46,7 @@ endif()
 # shipped. Windows takes it from CNG (bcrypt.dll, part of Windows), node
 # from its crypto module.
 if(EMSCRIPTEN)
+  # node hands the arguments over in UTF-8, as a POSIX system does.
   set(numora_seed_platform_sources
     platform/sha256-web.cc
     platform/utf8_arguments-posix.cc

@@ -1,6 +1,7 @@
 # Reads CHANGELOG.md, whose releases are headed "## VERSION (YYYY-MM-DD)"
 # and list their changes as "- " items, continued on lines indented by two
-# spaces. Used by cpack, for the Debian changelog and the package's time.
+# spaces. Whatever comes before the first release, such as the changes of
+# an "## Unreleased" section, is not yet in any package and is skipped. Used by cpack, for the Debian changelog and the package's time.
 #
 #   numora_newest_release(CHANGELOG VERSION_VAR EPOCH_VAR)
 #       the newest release's version, and its date as seconds since 1970

@@ -1,5 +1,7 @@
 # `cpack -G DEB` in the build tree makes numora_<version>_<arch>.deb from the
-# install rules. Its dependencies come from dpkg-shlibdeps (package dpkg-dev).
+# install rules. Its dependencies come from dpkg-shlibdeps (package dpkg-dev):
+# numora-seed links Nettle's shared library, so the package depends on
+# libnettle8, whose LGPL then asks nothing of numora's licence.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME numora)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -10,7 +12,9 @@ set(CPACK_PACKAGE_DESCRIPTION
 sorted and with no number repeated within a round. A given seed repeats a\n\
 draw exactly. The package holds two builds of the same program: numora,\n\
 which uses the system's shared C++ runtime, and numora-static, which has\n\
-everything linked in.")
+everything linked in; and numora-seed, which turns a value that someone\n\
+else publishes later, such as a lottery's winning numbers, into a seed\n\
+that nobody could choose.")
 set(CPACK_PACKAGE_CONTACT "Numora developers <numora@example.org>")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -1,14 +1,14 @@
-# What `cmake --install` and the package put on a system: the two programs
-# and their manual pages. Tests and developer tools stay in the build tree.
+# What `cmake --install` and the package put on a system: the programs and
+# their manual pages. Tests and developer tools stay in the build tree.
 include(GNUInstallDirs)
 
-install(TARGETS numora numora-static RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS numora numora-static numora-seed RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # Manual pages are installed compressed, as man(1) and Debian expect; -n
 # keeps the name and time out of the gzip header, so a rebuild gives the
 # same bytes.
 find_program(NUMORA_GZIP gzip REQUIRED)
-set(numora_man_pages numora.1 numora-static.1)
+set(numora_man_pages numora.1 numora-static.1 numora-seed.1)
 set(numora_compressed_pages)
 foreach(page IN LISTS numora_man_pages)
   set(compressed ${PROJECT_BINARY_DIR}/man/${page}.gz)

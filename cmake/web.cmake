@@ -12,7 +12,7 @@ set(NUMORA_EMSCRIPTEN_NODE_PATH /usr/share/nodejs CACHE PATH
     "Node modules that emcc's optimiser needs (Debian: node-acorn)")
 set(CMAKE_CXX_LINKER_LAUNCHER
     ${CMAKE_COMMAND} -E env NODE_PATH=${NUMORA_EMSCRIPTEN_NODE_PATH})
-set_target_properties(numora PROPERTIES
+set_target_properties(numora numora-seed PROPERTIES
   CXX_LINKER_LAUNCHER "${CMAKE_CXX_LINKER_LAUNCHER}")
 
 # Memory: the run needs well under a megabyte beyond its 64 KiB output
@@ -34,6 +34,9 @@ set(numora_web_link_options
   -sBINARYEN_EXTRA_PASSES=--one-caller-inline-max-function-size=100)
 
 target_link_options(numora PRIVATE ${numora_web_link_options}
+  -sENVIRONMENT=node)
+# numora-seed.js: numora-seed for node, hashing with node's crypto module.
+target_link_options(numora-seed PRIVATE ${numora_web_link_options}
   -sENVIRONMENT=node)
 
 # The page's worker: the core behind a few C functions (page_run-web.cc),
@@ -141,18 +144,21 @@ endforeach()
 add_custom_target(numora_web_page ALL DEPENDS ${numora_page_outputs})
 
 # numora-web-<version>.zip: the page's folder, to unpack and open or host,
-# with numora.js beside index.html, so that anyone with node can check a
-# draw from a console (the zip's README.txt says how).
+# with numora.js and numora-seed.js beside index.html, so that anyone with
+# node can check a draw and its seed from a console (the zip's README.txt
+# says how).
 set(numora_web_zip ${PROJECT_BINARY_DIR}/numora-web-${PROJECT_VERSION}.zip)
 add_custom_command(OUTPUT ${numora_web_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf numora-web-${PROJECT_VERSION}
   COMMAND ${CMAKE_COMMAND} -E copy_directory web numora-web-${PROJECT_VERSION}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:numora>
           numora-web-${PROJECT_VERSION}/numora.js
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:numora-seed>
+          numora-web-${PROJECT_VERSION}/numora-seed.js
   COMMAND ${CMAKE_COMMAND} -E tar cf ${numora_web_zip} --format=zip
           numora-web-${PROJECT_VERSION}
   COMMAND ${CMAKE_COMMAND} -E rm -rf numora-web-${PROJECT_VERSION}
-  DEPENDS ${numora_page_outputs} numora
+  DEPENDS ${numora_page_outputs} numora numora-seed
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})

@@ -41,7 +41,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
   fail "Maintainer is '$(field Maintainer)'"
 [[ -n $(field Description) ]] || fail "no Description"
 depends=$(field Depends)
-for library in libc6 libstdc++6; do
+for library in libc6 libstdc++6 libnettle8; do
   [[ $depends =~ (^|[ ,])"$library"([ ,]|$) ]] ||
     fail "Depends '$depends' does not name $library"
 done
@@ -69,6 +69,7 @@ fi
 # tests, no developer tools.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $NF }' | sort)
 expected_files=$(printf '%s\n' ./usr/bin/numora ./usr/bin/numora-static \
+  ./usr/bin/numora-seed ./usr/share/man/man1/numora-seed.1.gz \
   ./usr/share/man/man1/numora-static.1.gz ./usr/share/man/man1/numora.1.gz \
   ./usr/share/doc/numora/copyright ./usr/share/doc/numora/changelog.gz |
   sort)
@@ -87,14 +88,24 @@ for program in numora numora-static; do
   fi
 done
 
+# The drand randomness of tests/golden/published_seeds.txt.
+if ! output=$("$root/usr/bin/numora-seed" \
+    fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587 2>&1); then
+  fail "numora-seed failed: $output"
+elif [[ $output != 1882423178 ]]; then
+  fail "numora-seed printed $output"
+fi
+
 if [[ $fully_static == 1 ]] &&
     readelf -lW "$root/usr/bin/numora-static" | grep -q 'program interpreter'; then
   fail "numora-static needs the dynamic loader"
 fi
 
 manual="$root/usr/share/man"
-zcat "$manual/man1/numora.1.gz" | cmp -s - "$(dirname "$0")/../man/numora.1" ||
-  fail "numora.1.gz is not the manual page"
+for page in numora numora-seed; do
+  zcat "$manual/man1/$page.1.gz" | cmp -s - "$(dirname "$0")/../man/$page.1" ||
+    fail "$page.1.gz is not the manual page"
+done
 # The second page only points at the first; man must follow it.
 show() { MANWIDTH=80 man -M "$manual" -P cat "$1" 2>&1; }
 if ! main_page=$(show numora) || [[ $main_page != *SYNOPSIS* ]]; then
@@ -102,6 +113,8 @@ if ! main_page=$(show numora) || [[ $main_page != *SYNOPSIS* ]]; then
 elif [[ $(show numora-static) != "$main_page" ]]; then
   fail "man numora-static does not show the manual of numora"
 fi
+seed_page=$(show numora-seed) && [[ $seed_page == *SHA-256* ]] ||
+  fail "man numora-seed does not show its manual: $seed_page"
 
 # The changelog must parse as Debian's format, newest entry first.
 changelog="$root/usr/share/doc/numora/changelog.gz"
@@ -140,14 +153,17 @@ done
 if ! grep -qx 'NUMORA_HARDENING:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "built without NUMORA_HARDENING: hardening not checked"
 elif command -v hardening-check > /dev/null; then
-  hardening-check --nocfprotection "$root/usr/bin/numora" ||
-    fail "numora lacks some hardening"
+  for program in numora numora-seed; do
+    hardening-check --nocfprotection "$root/usr/bin/$program" ||
+      fail "$program lacks some hardening"
+  done
   hardening-check --nocfprotection --nopie --nostackprotector --nobindnow \
     "$root/usr/bin/numora-static" || fail "numora-static lacks some hardening"
 else
   echo "hardening-check (devscripts) is not installed: hardening not checked"
 fi
-if [[ $(readelf -SW "$root/usr/bin/numora" "$root/usr/bin/numora-static") == *' .comment '* ]]; then
+if [[ $(readelf -SW "$root/usr/bin/numora" "$root/usr/bin/numora-static" \
+        "$root/usr/bin/numora-seed") == *' .comment '* ]]; then
   fail "a binary still carries the compilers' .comment notes"
 fi
 

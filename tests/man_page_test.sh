@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Checks the manual page: groff renders it without a single warning, and
-# every example in it ("$ numora ..." and what follows, up to the end of the
-# display) is what the program really prints, standard error included.
-# Usage: man_page_test.sh PAGE NUMORA
+# every example in it ("$ PROGRAM ..." and what follows, up to the end of
+# the display) is what the program really prints, standard error included.
+# Usage: man_page_test.sh PAGE PROGRAM...
 set -euo pipefail
 source "$(dirname "$0")/examples.sh"
 page=$1
-numora=$2
+shift
 
 status=0
 warnings=$(groff -man -ww -z "$page" 2>&1)
@@ -18,8 +18,9 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Writes example N as N.args (the arguments) and N.out (the output), with the
-# roff escapes the page uses turned back into plain characters.
+# Writes example N as N.name (the program), N.args (the arguments) and N.out
+# (the output), with the roff escapes the page uses turned back into plain
+# characters.
 awk -v dir="$work" '
   function plain(s) {
     gsub(/\\-/, "-", s); gsub(/\\&/, "", s); gsub(/\\e/, "\\", s)
@@ -30,11 +31,12 @@ awk -v dir="$work" '
   inside && !example && /^\$ / {
     ++n; example = 1
     args = plain(substr($0, 3)); sub(/^[^ ]+ ?/, "", args)
+    name = plain($2); print name > (dir "/" n ".name")
     print args > (dir "/" n ".args"); printf "" > (dir "/" n ".out")
     next
   }
   example { print plain($0) > (dir "/" n ".out") }
 ' "$page"
 
-check_examples "$work" "$numora" "$page" || status=1
+check_examples "$work" "$page" "$@" || status=1
 exit $status

@@ -35,7 +35,7 @@ build_copy() {
   if ! {
     cmake -S "$copy" -B "$copy/build" -G "$generator" "${options[@]}" \
       -DNUMORA_BUILD_TESTS=OFF &&
-    cmake --build "$copy/build" --target numora numora-static numora_man_pages
+    cmake --build "$copy/build" --target numora numora-static numora-seed numora_man_pages
   } > "$copy.log" 2>&1; then
     cat "$copy.log" >&2
     echo "FAIL: could not build the copy in $copy" >&2

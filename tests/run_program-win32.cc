@@ -59,6 +59,21 @@ void check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(what);
 }
 
+// The tests' texts are UTF-8; Windows takes a command line beyond ASCII
+// whole only as UTF-16 (the ANSI code page would lose characters).
+std::wstring utf16(const std::string& text) {
+  if (text.empty()) return {};
+  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS,
+                                       text.data(),
+                                       static_cast<int>(text.size()), nullptr,
+                                       0);
+  check(size > 0, "MultiByteToWideChar");
+  std::wstring out(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(),
+                      static_cast<int>(text.size()), out.data(), size);
+  return out;
+}
+
 // A pipe whose write end the child inherits; the read end stays here.
 void makePipe(Handle& read, Handle& write) {
   SECURITY_ATTRIBUTES inherit = {sizeof inherit, nullptr, TRUE};
@@ -106,7 +121,7 @@ ProgramResult startProgram(const std::string& path,
     check(outFile.get() != INVALID_HANDLE_VALUE, "open stdout file");
   }
 
-  STARTUPINFOA startup = {};
+  STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdInput = input.get();
@@ -117,9 +132,11 @@ ProgramResult startProgram(const std::string& path,
   for (const std::string& a : args) commandLine += ' ' + quoted(a);
   PROCESS_INFORMATION process;
   // No console: a program that waits for a key must find none.
-  check(CreateProcessA(path.c_str(), commandLine.data(), nullptr, nullptr,
-                       TRUE, DETACHED_PROCESS, nullptr, nullptr, &startup,
-                       &process),
+  const std::wstring widePath = utf16(path);
+  std::wstring wideCommandLine = utf16(commandLine);
+  check(CreateProcessW(widePath.c_str(), wideCommandLine.data(), nullptr,
+                       nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
+                       &startup, &process),
         "CreateProcess");
   Handle processHandle(process.hProcess);
   CloseHandle(process.hThread);

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the web zip as a user gets it: one folder named like the zip, with
-# index.html and every file it loads, the licence, the README.txt and
-# numora.js; and the command the README.txt gives, run with node inside the
-# unpacked folder, draws what the golden file says.
+# index.html and every file it loads, the licence, the README.txt,
+# numora.js and numora-seed.js; and the commands the README.txt gives, run
+# with node inside the unpacked folder: numora.js draws what the golden file
+# says, numora-seed.js prints the seed the README.txt says.
 # Usage: web_zip_test.sh ZIP VERSION NODE GOLDEN_OUTPUT GOLDEN_DRAWS
 set -euo pipefail
 zip=$1
@@ -30,7 +31,8 @@ folder=$work/$name
 # page opened from disk cannot do without.
 loaded=$(grep -o -E '(src|href)="[^"#?:]+"' "$folder/index.html" |
          sed -E 's/^[a-z]+="(.*)"$/\1/' | sort -u)
-for file in index.html worker.js numora.js README.txt LICENSE.txt $loaded; do
+for file in index.html worker.js numora.js numora-seed.js README.txt \
+    LICENSE.txt $loaded; do
   [[ -f $folder/$file ]] || fail "the zip has no $name/$file"
 done
 
@@ -48,6 +50,14 @@ else
   [[ $got == "$want" ]] ||
     fail "$command printed"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
 fi
+
+# The README.txt's numora-seed command, likewise, prints what it says.
+seed_line=$(grep -o -m1 'node numora-seed\.js [0-9a-f]*' "$folder/README.txt" || true)
+seed_want=$(grep -o -m1 'prints [0-9]*' "$folder/README.txt" || true)
+seed_got=$(cd "$folder" && timeout 60 "$node" numora-seed.js \
+             "${seed_line#node numora-seed.js }" 2>&1) || true
+[[ -n $seed_line && "prints $seed_got" == "$seed_want" ]] ||
+  fail "'$seed_line' printed '$seed_got', README.txt says '$seed_want'"
 
 if ((failures > 0)); then
   exit 1

@@ -35,7 +35,7 @@ zip=$work/out/$name.zip
 # Its files, all in one folder named like the zip.
 listed=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
 expected=$(
-  for file in numora.exe numora-static.exe "${dlls[@]}" \
+  for file in numora.exe numora-static.exe numora-seed.exe "${dlls[@]}" \
       README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
     echo "$name/$file"
   done
@@ -103,6 +103,16 @@ for program in numora numora-static; do
     fail "$program.exe from the zip printed"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
 done
 
+# numora-seed.exe from the zip: the drand randomness of
+# tests/golden/published_seeds.txt.
+(cd "$work/$name" &&
+ env -u WINEPATH timeout 60 "$emulator" ./numora-seed.exe \
+   fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587 \
+   > "$work/seed.out" 2> "$work/seed.err") ||
+  fail "numora-seed.exe from the zip failed: $(cat "$work/seed.err")"
+[[ $(cat "$work/seed.out") == $'1882423178\r' ]] ||
+  fail "numora-seed.exe from the zip printed $(od -c < "$work/seed.out")"
+
 # Every warning and error the program writes about its arguments, as
 # README.txt must explain them: all of the warnings from two runs, the
 # error of unique numbers with a stuck seed from a third.
@@ -121,4 +131,4 @@ done
 if (( failures > 0 )); then
   exit 1
 fi
-echo "$name.zip: $(wc -l <<< "$listed") files; both programs run from it"
+echo "$name.zip: $(wc -l <<< "$listed") files; the programs run from it"

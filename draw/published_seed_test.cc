@@ -1,0 +1,123 @@
+#include "draw/published_seed.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/sha256.h"
+#include "tests/published_seeds.h"
+
+namespace numora {
+namespace {
+
+TEST(PublishedSeed, WhiteSpaceIsTrimmedAndEachInnerRunMadeOneSpace) {
+  using namespace std::string_literals;
+  struct Case {
+    std::string text;
+    std::string normal;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {" \t\n\v\f\r ", ""},
+      {"a", "a"},
+      {"  a  b  ", "a b"},
+      {"a\t\n\v\f\rb\r\n", "a b"},
+      {"a b c", "a b c"},
+      // Only the six ASCII characters are white space: a no-break space
+      // (U+00A0), the C1 next-line byte and NUL stay as they are.
+      {"a\xc2\xa0" "b", "a\xc2\xa0" "b"},
+      {"\x85" "a\x85", "\x85" "a\x85"},
+      {"a\0b"s, "a\0b"s},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(normalizePublishedText(c.text), c.normal) << '[' << c.text << ']';
+  }
+}
+
+TEST(PublishedSeed, WordsAreJoinedBySingleSpaces) {
+  EXPECT_EQ(joinWords({}), "");
+  EXPECT_EQ(joinWords({"a"}), "a");
+  EXPECT_EQ(joinWords({"a", " b", ""}), "a  b ");
+}
+
+// The seed is u mod 2147483646 + 1: 1 to 2147483646, never 0 or
+// 2147483647, even at the ends of the range of u.
+TEST(PublishedSeed, TheWordMapsOntoOneToTwoToThe31MinusTwo) {
+  const struct {
+    uint64_t u;
+    int32_t seed;
+  } cases[] = {
+      {0, 1},
+      {1, 2},
+      {2147483645, 2147483646},
+      {2147483646, 1},
+      {2147483647, 2},
+      {UINT64_MAX, 16},  // 2^64 - 1 = 8589934596 * 2147483646 + 15
+  };
+  for (const auto& c : cases) EXPECT_EQ(seedFromWord(c.u), c.seed) << c.u;
+}
+
+TEST(PublishedSeed, TheDigestsFirstEightBytesAreReadBigEndian) {
+  Sha256Digest digest;
+  digest.fill(0xFF);  // bytes past the eighth must not count
+  for (uint8_t i = 0; i < 8; ++i) digest[i] = static_cast<uint8_t>(i + 1);
+  EXPECT_EQ(seedFromDigest(digest), seedFromWord(0x0102030405060708));
+  digest.fill(0);
+  digest[0] = 0x80;  // the top bit: u must be unsigned
+  EXPECT_EQ(seedFromDigest(digest), seedFromWord(UINT64_C(1) << 63));
+}
+
+std::string hex(const Sha256Digest& digest) {
+  static const char kDigits[] = "0123456789abcdef";
+  std::string out;
+  for (const uint8_t byte : digest) {
+    out.push_back(kDigits[byte >> 4]);
+    out.push_back(kDigits[byte & 0xF]);
+  }
+  return out;
+}
+
+// The page's rule for an entrant list, which the golden file pins.
+std::string normalizeEntrantList(const std::string& list) {
+  std::string out;
+  size_t from = 0;
+  while (from <= list.size()) {
+    size_t end = list.find('\n', from);
+    if (end == std::string::npos) end = list.size();
+    size_t first = from;
+    size_t last = end;
+    while (first < last && isPublishedWhiteSpace(list[first])) ++first;
+    while (last > first && isPublishedWhiteSpace(list[last - 1])) --last;
+    if (last > first) out.append(list, first, last - first).push_back('\n');
+    from = end + 1;
+  }
+  return out;
+}
+
+// Every case of the golden file through this target's SHA-256: Nettle,
+// CNG or node's, each against values that Python's hashlib gave.
+TEST(PublishedSeed, GoldenCasesThroughTheSystemsSha256) {
+  for (const PublishedSeedCase& c :
+       readPublishedSeeds(NUMORA_PUBLISHED_SEEDS_PATH)) {
+    SCOPED_TRACE("published_seeds.txt:" + std::to_string(c.line));
+    if (c.kind == "list") {
+      const auto digest = sha256(normalizeEntrantList(c.text));
+      ASSERT_TRUE(digest);
+      EXPECT_EQ(hex(*digest), c.expected);
+      continue;
+    }
+    const std::string text = normalizePublishedText(c.text);
+    if (c.expected == "refused") {
+      EXPECT_EQ(text, "");
+      continue;
+    }
+    const auto digest = sha256(text);
+    ASSERT_TRUE(digest);
+    EXPECT_EQ(std::to_string(seedFromDigest(*digest)), c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace numora

@@ -84,7 +84,7 @@ std::string normalizeEntrantList(const std::string& list) {
   std::string out;
   size_t from = 0;
   while (from <= list.size()) {
-    size_t end = list.find('\n', from);
+    size_t end = list.find_first_of("\r\n", from);
     if (end == std::string::npos) end = list.size();
     size_t first = from;
     size_t last = end;

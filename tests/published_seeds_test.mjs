@@ -58,7 +58,7 @@ test('numora-seed.js with no text gives its usage and status 2', () => {
 
 test('every list fingerprint of the golden file', () => {
   for (const c of cases.filter((c) => c.kind === 'list')) {
-    const normal = c.text.split('\n')
+    const normal = c.text.split(/\r\n|\r|\n/)
                        .map((line) => line.replace(/^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g, ''))
                        .filter((line) => line !== '')
                        .map((line) => line + '\n').join('');

@@ -53,7 +53,7 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 # wrapped in a function so that the page can start it as a worker from a
 # Blob (a page opened from disk may not start a worker from a file).
 set(numora_page_files index.html style.css page.js command_line.js
-  result_view.js core_worker.js public_draw.js draw_record.js
+  result_view.js core_worker.js save_file.js public_draw.js draw_record.js
   public_draw_view.js LICENSE README.txt)
 set(numora_web_dir ${PROJECT_BINARY_DIR}/web)
 add_custom_command(

@@ -15,13 +15,7 @@ golden_output=$4
 golden=$5
 fully_static=$6
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 deb="$package_dir/numora_${version}_$(dpkg --print-architecture).deb"
 if [[ ! -f $deb ]]; then

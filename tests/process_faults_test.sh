@@ -24,14 +24,7 @@ golden=("${emulator[@]}" "$golden_output" "$golden_file" "$version")
 # Generous limits that only keep a hung program from hanging the suite;
 # nothing is timed.
 hang_limit=30
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 # expect NAME STATUS ERR_FILE EXPECTED_ERR: the status and the whole of
 # standard error of one case.

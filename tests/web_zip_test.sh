@@ -12,13 +12,7 @@ node=$3
 golden_output=$4
 golden=$5
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 name=numora-web-$version
 listed=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)

@@ -14,13 +14,7 @@ source_dir=$(dirname "$0")/..
 # The runtime DLLs that numora.exe needs beside it.
 dlls=(libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/checks.sh"
 
 if ! cpack --config "$build/CPackConfig.cmake" -G ZIP -B "$work/out" \
     > "$work/cpack.log" 2>&1; then

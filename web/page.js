@@ -368,17 +368,6 @@
     return 'numora-seed-' + (seed < 0 ? 'minus' + -seed : seed) + '.txt';
   }
 
-  function saveFile(blob, name) {
-    const url = URL.createObjectURL(blob);
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
-  }
-
   // Text that stands on the page is saved as it is; a longer one is drawn
   // again by the worker, from the words that repeat the run.
   function download() {
@@ -386,7 +375,7 @@
     if (state.phase !== 'ended' || !run.downloadable || run.downloading) return;
     const text = view.shownText();
     if (text !== null) {
-      saveFile(new Blob([text], {type: 'text/plain'}), fileName(run));
+      Numora.saveFile(new Blob([text], {type: 'text/plain'}), fileName(run));
       return;
     }
     run.downloading = true;
@@ -400,7 +389,7 @@
     if (!run || !run.downloading) return;
     run.downloading = false;
     render();
-    if (blob !== null) saveFile(blob, fileName(run));
+    if (blob !== null) Numora.saveFile(blob, fileName(run));
   }
 
   startWorker();

@@ -277,17 +277,6 @@
     }
   }
 
-  function save(text, name) {
-    const url = URL.createObjectURL(new Blob([text], {type: 'text/plain'}));
-    const link = document.createElement('a');
-    link.href = url;
-    link.download = name;
-    document.body.appendChild(link);
-    link.click();
-    link.remove();
-    setTimeout(() => URL.revokeObjectURL(url), 60000);
-  }
-
   // ---- Check -------------------------------------------------------------------
 
   // Checks a record against the list: the list's fingerprint, the round or
@@ -391,11 +380,15 @@
   $('check').addEventListener('click', check);
   $('download-record').addEventListener('click', () => {
     if (lastDraw) {
-      save($('record').value, 'numora-record-seed-' + lastDraw.seed + '.txt');
+      Numora.saveFile(new Blob([$('record').value], {type: 'text/plain'}),
+          'numora-record-seed-' + lastDraw.seed + '.txt');
     }
   });
   $('download-entrants').addEventListener('click', () => {
-    if (lastDraw) save(lastDraw.list.text, 'entrants.txt');
+    if (lastDraw) {
+      Numora.saveFile(new Blob([lastDraw.list.text], {type: 'text/plain'}),
+          'entrants.txt');
+    }
   });
   $('print-record').addEventListener('click', () => window.print());
   showSource();

@@ -14,10 +14,11 @@
     const isPublic = location.hash === '#public';
     $('numbers').hidden = isPublic;
     $('public').hidden = !isPublic;
-    $('mode-numbers').toggleAttribute('aria-current', !isPublic);
-    $('mode-public').toggleAttribute('aria-current', isPublic);
-    if (isPublic) $('mode-public').setAttribute('aria-current', 'page');
-    else $('mode-numbers').setAttribute('aria-current', 'page');
+    const [current, other] = isPublic ?
+      [$('mode-public'), $('mode-numbers')] :
+      [$('mode-numbers'), $('mode-public')];
+    current.setAttribute('aria-current', 'page');
+    other.removeAttribute('aria-current');
   }
   window.addEventListener('hashchange', showMode);
   showMode();

@@ -234,6 +234,9 @@
     }
     const shown = state.phase !== 'idle' && state.phase !== 'cancelled';
     $('details').hidden = !shown;
+    // The exit status and the console text stand once the run has ended.
+    $('status-row').hidden = state.phase !== 'ended';
+    $('console-text').hidden = state.phase !== 'ended';
     const repeatable = shown && run.words !== null;
     $('seed-used').textContent = repeatable ? String(run.facts.seed) : '–';
     $('share').hidden = !repeatable;

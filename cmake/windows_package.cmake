@@ -1,11 +1,11 @@
 # Windows: `cpack` in the build tree makes numora-<version>-win64.zip, one
 # folder a user unpacks anywhere and runs from: both programs, numora-seed, the DLLs of
 # the shared C++ runtime that numora.exe loads (Windows looks beside the
-# program first), a README.txt for Windows users, the licence, the
-# notices of the runtime the zip ships, and the changelog. The README.txt is
-# the whole documentation there: the repository's README.md speaks of Linux
-# and of files the zip does not hold. numora-static.exe and numora-seed.exe
-# need nothing but Windows.
+# program first), a README.txt for Windows users, the manual pages as
+# text, the licence, the notices of the runtime the zip ships, and the
+# changelog. README.txt and the manuals are the whole documentation there:
+# the repository's README.md speaks of Linux and of files the zip does not
+# hold. numora-static.exe and numora-seed.exe need nothing but Windows.
 install(TARGETS numora numora-static numora-seed RUNTIME DESTINATION .)
 
 # The runtime DLLs of the compiler that linked numora.exe (MinGW-w64): the

@@ -1,5 +1,7 @@
 # The texts of the Windows zip, written with CR LF line ends:
 #   README.txt               for Windows users, from windows_readme.txt.in
+#   numora.txt,              the manual pages as plain text, for readers
+#   numora-seed.txt          without man
 #   LICENSE.txt              the project's licence
 #   THIRD-PARTY-NOTICES.txt  the licences of the compiler's runtime, which
 #                            the zip ships as DLLs and linked into the
@@ -126,8 +128,31 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_notices.txt.in
 configure_file(${CMAKE_CURRENT_LIST_DIR}/windows_readme.txt.in
                ${numora_texts_dir}/README.in.txt @ONLY)
 
+# The manual pages, rendered by groff when they change.
+find_program(NUMORA_GROFF groff)
+if(NOT NUMORA_GROFF)
+  message(FATAL_ERROR "The Windows package holds the manual pages as text, "
+          "which groff writes: install groff-base")
+endif()
+set(numora_manual_texts)
+foreach(page numora numora-seed)
+  set(rendered ${numora_texts_dir}/${page}.in.txt)
+  add_custom_command(
+    OUTPUT ${rendered}
+    COMMAND ${CMAKE_COMMAND} -D GROFF=${NUMORA_GROFF}
+            -D PAGE=${PROJECT_SOURCE_DIR}/man/${page}.1 -D OUTPUT=${rendered}
+            -P ${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake
+    DEPENDS ${PROJECT_SOURCE_DIR}/man/${page}.1
+            ${PROJECT_SOURCE_DIR}/cmake/manual_text.cmake
+    COMMENT "Writing the manual page ${page}.1 as text"
+    VERBATIM)
+  numora_windows_text(${numora_texts_dir}/${page}.txt ${rendered})
+  list(APPEND numora_manual_texts ${numora_texts_dir}/${page}.txt)
+endforeach()
+
 set(numora_windows_texts
     ${numora_texts_dir}/README.txt
+    ${numora_manual_texts}
     ${numora_texts_dir}/LICENSE.txt
     ${numora_texts_dir}/THIRD-PARTY-NOTICES.txt)
 numora_windows_text(${numora_texts_dir}/README.txt

@@ -2,9 +2,10 @@
 # Builds the Windows zip from a build tree, checks what it holds and its
 # texts for Windows users, unpacks it into a scratch folder and runs both
 # programs from there, with nothing but the folder itself to find
-# numora.exe's DLLs in. The README.txt is a Windows user's whole
-# documentation: it must explain every line the program writes about its
-# arguments, and name no file the zip lacks.
+# numora.exe's DLLs in. README.txt and the manual pages as text are a
+# Windows user's whole documentation: together they must explain every
+# line the program writes about its arguments, and README.txt must name no
+# file the zip lacks.
 # Usage: windows_package_test.sh BUILD_DIR VERSION EMULATOR
 set -euo pipefail
 build=$1
@@ -30,7 +31,8 @@ zip=$work/out/$name.zip
 listed=$(cmake -E tar tf "$zip" | grep -v '/$' | sort)
 expected=$(
   for file in numora.exe numora-static.exe numora-seed.exe "${dlls[@]}" \
-      README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+      README.txt numora.txt numora-seed.txt LICENSE.txt \
+      THIRD-PARTY-NOTICES.txt; do
     echo "$name/$file"
   done
   if [[ -f $source_dir/CHANGELOG.md ]]; then echo "$name/CHANGELOG.md"; fi
@@ -57,7 +59,8 @@ holds_all() {
   ((${#missing[@]} == 0)) || { printf '%s\n' "${missing[@]}"; return 1; }
 }
 
-for text in README.txt LICENSE.txt THIRD-PARTY-NOTICES.txt; do
+for text in README.txt numora.txt numora-seed.txt LICENSE.txt \
+    THIRD-PARTY-NOTICES.txt; do
   crlf_text "$work/$name/$text" || fail "$text has lines that do not end in CR LF"
 done
 tr -d '\r' < "$work/$name/LICENSE.txt" | cmp -s - "$source_dir/LICENSE" ||
@@ -108,8 +111,15 @@ done
   fail "numora-seed.exe from the zip printed $(od -c < "$work/seed.out")"
 
 # Every warning and error the program writes about its arguments, as
-# README.txt must explain them: all of the warnings from two runs, the
-# error of unique numbers with a stuck seed from a third.
+# README.txt or the manual must explain them: all of the warnings from two
+# runs, the error of unique numbers with a stuck seed from a third. A line
+# of the texts, without its indent, explains a message that it equals, a
+# word in angle brackets standing for any one word (the manual's
+# "Unrecognized option <argument> ignored"), but in a line of nothing else.
+explained=$work/explained
+cat "$work/$name/README.txt" "$work/$name/numora.txt" | tr -d '\r' |
+  sed -E -e 's/^[[:space:]]+//' -e '/^(<[^<>]+>|[^[:alnum:]<])*$/d' \
+    -e 's/[][\\.*^$+?(){}|]/\\&/g' -e 's/<[^<>]+>/[^ ]+/g' > "$explained"
 for args in "-s0 -r-1 -n-1 -l5 -h1 -x /x x" "-s1 -n40 -h3 /u" "-s0 -n2 /u"; do
   # shellcheck disable=SC2086  # the words of one command line
   (cd "$work/$name" &&
@@ -117,8 +127,8 @@ for args in "-s0 -r-1 -n-1 -l5 -h1 -x /x x" "-s1 -n40 -h3 /u" "-s0 -n2 /u"; do
      > /dev/null 2> "$work/messages") || true
   [[ -s $work/messages ]] || fail "numora-static $args wrote no message"
   while IFS= read -r line; do
-    grep -q -x -F -- "$line" <(tr -d '\r' < "$work/$name/README.txt") ||
-      fail "README.txt does not explain \"$line\" (from numora-static $args)"
+    grep -q -x -E -f "$explained" <<< "$line" ||
+      fail "neither README.txt nor numora.txt explains \"$line\" (from numora-static $args)"
   done < <(tr -d '\r' < "$work/messages")
 done
 

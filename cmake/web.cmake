@@ -162,6 +162,3 @@ add_custom_command(OUTPUT ${numora_web_zip}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})
-
-# GoogleTest, which the tests compile for the web, without threads.
-set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

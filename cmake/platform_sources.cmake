@@ -12,7 +12,6 @@ if(EMSCRIPTEN)
     platform/clocks-web.cc
     platform/console_keyboard-web.cc
     platform/fd_sink-web.cc
-    platform/node_errors-web.cc
   )
   set(numora_entry_point platform/main-web.cc)
 elseif(WIN32)

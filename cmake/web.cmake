@@ -84,8 +84,8 @@ file(CONFIGURE OUTPUT ${numora_web_dir}/build_info.js CONTENT
   "// Made by the build: the version, and the page's public address
 // (NUMORA_WEB_URL).
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
 Numora.version = '@PROJECT_VERSION@';
 Numora.webAddress = @numora_web_address@;
 " @ONLY)

@@ -113,8 +113,8 @@ Numora.ResultView = (function () {
         this.text = null;
         this.el.outputNote.hidden = false;
         this.el.outputNote.textContent = 'The console text is ' +
-            megabytes(bytes) + ', more than the ' + megabytes(LIMITS.textBytes) +
-            ' this page shows. ' + (downloadable ?
+            megabytes(bytes) + ', more than the ' +
+            megabytes(LIMITS.textBytes) + ' this page shows. ' + (downloadable ?
               'Download it below: the page draws it again for the file.' :
               'It is also more than the ' + megabytes(DOWNLOAD_BYTES) +
               ' this page can download: the console program writes all of ' +

@@ -11,6 +11,10 @@ if(CMAKE_CROSSCOMPILING)
   endif()
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  # The web build's tests run under node, without threads.
+  if(EMSCRIPTEN)
+    set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  endif()
   # Its own CMake defines GTest::gtest and GTest::gtest_main.
   add_subdirectory(${NUMORA_GOOGLETEST_SOURCE}
                    ${PROJECT_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)

@@ -49,20 +49,23 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['HEAPU8','HEAPU32','stringToUTF8','lengthBytesUTF8','UTF8ToString']")
 
-# The page itself: its files copied beside the worker's core, which is
-# wrapped in a function so that the page can start it as a worker from a
-# Blob (a page opened from disk may not start a worker from a file).
+# The page itself: its files copied beside worker.js, the worker's core and
+# scripts wrapped in a function so that the page can start it as a worker
+# from a Blob (a page opened from disk may not start a worker from a file).
 set(numora_page_files index.html style.css page.js command_line.js
-  result_view.js core_worker.js save_file.js public_draw.js draw_record.js
+  result_view.js worker_client.js save_file.js public_draw.js draw_record.js
   public_draw_view.js LICENSE README.txt)
+set(numora_worker_scripts
+  ${PROJECT_SOURCE_DIR}/web/ball_reader.js
+  ${PROJECT_SOURCE_DIR}/web/worker_main.js)
 set(numora_web_dir ${PROJECT_BINARY_DIR}/web)
 add_custom_command(
   OUTPUT ${numora_web_dir}/worker.js
   COMMAND ${CMAKE_COMMAND} -DCORE=$<TARGET_FILE:numora-page>
-          -DWORKER=${PROJECT_SOURCE_DIR}/web/draw_worker.js
+          "-DSCRIPTS=${numora_worker_scripts}"
           -DOUT=${numora_web_dir}/worker.js
           -P ${PROJECT_SOURCE_DIR}/cmake/web_core.cmake
-  DEPENDS numora-page ${PROJECT_SOURCE_DIR}/web/draw_worker.js
+  DEPENDS numora-page ${numora_worker_scripts}
           ${PROJECT_SOURCE_DIR}/cmake/web_core.cmake
   VERBATIM)
 # The page's public address: a page opened from disk makes its share links
@@ -84,8 +87,8 @@ file(CONFIGURE OUTPUT ${numora_web_dir}/build_info.js CONTENT
   "// Made by the build: the version, and the page's public address
 // (NUMORA_WEB_URL).
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
 Numora.version = '@PROJECT_VERSION@';
 Numora.webAddress = @numora_web_address@;
 " @ONLY)
@@ -162,6 +165,3 @@ add_custom_command(OUTPUT ${numora_web_zip}
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})
-
-# GoogleTest, which the tests compile for the web, without threads.
-set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)

@@ -4,17 +4,20 @@
 // functions below are what the script calls; the draws are the console's,
 // byte for byte. What crosses to the script as a record is JSON with named
 // fields, so that neither side depends on the other's order of values.
+//
+// Nothing here catches an exception: Emscripten compiles catch blocks away
+// unless told to pay for them on every call. A failed allocation (the run
+// needs well under a megabyte) aborts the worker instead, and the page's
+// onerror ends the run with status 1 and the reason.
 #include <emscripten.h>
 
 #include <cstdint>
-#include <new>
 #include <optional>
 #include <string>
 
 #include "draw/byte_sink.h"
 #include "draw/command_line.h"
 #include "draw/draw_run.h"
-#include "draw/texts.h"
 
 namespace numora {
 namespace {
@@ -41,20 +44,6 @@ PageSink pageOut(1);
 PageSink pageErr(2);
 std::optional<DrawRun> run;  // the page's current run, one at a time
 std::string record;          // the last JSON record handed to the script
-
-// A run that ran out of memory: what was written is handed over, then the
-// console's line, and the run ends with status 1. The web build as made
-// today catches no exception (Debian's Emscripten has no libc++ for wasm
-// exceptions, and its JavaScript ones slow every call), so a failed
-// allocation aborts the worker instead, and the page ends the run with
-// status 1 and the reason; the run needs well under a megabyte, so neither
-// is to be expected.
-int outOfMemory() {
-  if (run) run->abandon();
-  run.reset();
-  (void)pageErr.write(kOutOfMemoryLine.data(), kOutOfMemoryLine.size());
-  return 1;
-}
 
 // Appends "name":value, with the comma that separates fields.
 void field(const char* name, const std::string& value) {
@@ -86,16 +75,10 @@ using numora::run;
 extern "C" {
 
 // Starts a run of argv[1] .. argv[argc-1] (argv[0] is not looked at) and
-// writes what comes before the first round. Returns -1 when it started, or
-// the exit status of a run that ended already (out of memory).
-EMSCRIPTEN_KEEPALIVE int numoraStart(int argc, const char* const* argv) {
+// writes what comes before the first round.
+EMSCRIPTEN_KEEPALIVE void numoraStart(int argc, const char* const* argv) {
   run.reset();
-  try {
-    run.emplace(argc, argv, numora::pageOut, numora::pageErr);
-    return -1;
-  } catch (const std::bad_alloc&) {
-    return numora::outOfMemory();
-  }
+  run.emplace(argc, argv, numora::pageOut, numora::pageErr);
 }
 
 // The run just started, as the page shows it: {"help", "drawsRounds",
@@ -122,28 +105,21 @@ EMSCRIPTEN_KEEPALIVE int32_t numoraRoundsWritten() {
 }
 
 // Writes rounds until `limit` are written, none is left, or a pause is due.
-// Returns 1 while rounds remain, 0 when the run can be finished, or -1 when
-// memory ran out (the run is over; numoraFinish returns its status).
+// Returns 1 while rounds remain, 0 when the run can be finished.
 EMSCRIPTEN_KEEPALIVE int numoraWriteRounds(int32_t limit) {
-  try {
-    for (int32_t i = 0; i < limit && run->hasNextRound(); ++i) {
-      run->writeNextRound();
-      if (run->pauseDue()) break;
-    }
-    return run->hasNextRound() ? 1 : 0;
-  } catch (const std::bad_alloc&) {
-    numora::outOfMemory();
-    return -1;
+  for (int32_t i = 0; i < limit && run->hasNextRound(); ++i) {
+    run->writeNextRound();
+    if (run->pauseDue()) break;
   }
+  return run->hasNextRound() ? 1 : 0;
 }
 
 // The round just written waits for "Next round".
 EMSCRIPTEN_KEEPALIVE int numoraPauseDue() { return run->pauseDue() ? 1 : 0; }
 
 // Ends the run (the notice, the check of the output) and returns its exit
-// status; 1 after a run that ran out of memory.
+// status.
 EMSCRIPTEN_KEEPALIVE int numoraFinish() {
-  if (!run) return 1;
   const int status = run->finish();
   run.reset();
   return status;

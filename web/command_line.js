@@ -4,8 +4,8 @@
 // file only checks fields, writes words and splits them. It runs in the
 // page and, for its tests, under node.
 'use strict';
-var Numora = (typeof window !== 'undefined' && window.Numora) || {};
-if (typeof window !== 'undefined') window.Numora = Numora;
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
 
 Numora.commandLine = (function () {
   // Each field of the form: its option letter, the console's range for it,

@@ -42,12 +42,19 @@
   function startWorker() {
     worker = Numora.newCoreWorker();
     worker.onmessage = (event) => onMessage(event.data);
-    // The core stopped without ending the run (it aborts where the console
-    // program would crash): the run ends with status 1 and the reason.
+    // The core stopped without ending the run: it aborts where the console
+    // program would crash, or would say that memory ran out (the web build
+    // catches no exception). The run ends with status 1 and the reason; a
+    // download under way ends with the reason beside it.
     worker.onerror = (event) => {
       event.preventDefault();
       worker.terminate();
       startWorker();
+      if (state.run && state.run.downloading) {
+        collected(null);
+        $('copied').textContent =
+            'Could not prepare the file: ' + event.message;
+      }
       if (state.phase !== 'running' && state.phase !== 'paused') return;
       view.addError(new TextEncoder().encode(
           'numora: the draw stopped: ' + event.message + '\n'));
@@ -121,7 +128,7 @@
       state.run.progress = true;
       render();
     }, PROGRESS_DELAY_MS);
-    worker.postMessage({type: 'run', args});
+    worker.postMessage({type: 'run', args, limits: Numora.ResultView.LIMITS});
     render();
     bringResultIntoView();
   }

@@ -2,21 +2,21 @@
 // console text while it is short enough to stand on the page, and the
 // messages as they come.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
 
 Numora.ResultView = (function () {
-  // Console text up to this size stands on the page (the worker sends no
-  // more); a longer text is offered as a download only.
-  const SHOWN_BYTES = 4 * 1024 * 1024;
+  // What a run shows, and so all that the worker sends of it (with 'run'):
+  // console text up to textBytes stands on the page, and a longer one is
+  // offered as a download only; balls are shown for ballRounds rounds at
+  // most, of ballsPerRound numbers.
+  const LIMITS = Object.freeze({
+    textBytes: 4 * 1024 * 1024, ballRounds: 100, ballsPerRound: 100,
+  });
   // Console text up to this size can be downloaded: the worker draws the
   // run again into a Blob. Chromium reads back Blobs of this size in one
   // piece; far larger ones failed with nothing said.
   const DOWNLOAD_BYTES = 256 * 1024 * 1024;
-  // Balls are shown for this many rounds at most, of this many numbers (the
-  // worker reads no more).
-  const BALL_ROUNDS = 100;
-  const BALLS_PER_ROUND = 100;
 
   function megabytes(bytes) {
     return (bytes / (1024 * 1024)).toFixed(1) + ' MiB';
@@ -32,11 +32,9 @@ Numora.ResultView = (function () {
       this.text = '';
       this.decoder = new TextDecoder();
       this.bytes = 0;
-      this.roundsShown = 0;
       this.ballsCut = false;
       this.el.balls.textContent = '';
       this.el.ballsNote.textContent = '';
-      this.el.balls.textContent = '';
       this.el.ballsNote.hidden = true;
       this.el.output.textContent = '';
       this.el.messages.textContent = '';
@@ -59,10 +57,10 @@ Numora.ResultView = (function () {
     // The run draws `rounds`: when balls cannot show them all, the note
     // says so above them, where it is seen first.
     expectRounds(rounds) {
-      if (rounds <= BALL_ROUNDS) return;
+      if (rounds <= LIMITS.ballRounds) return;
       this.el.ballsNote.hidden = false;
       this.el.ballsNote.textContent = 'Balls are shown for the first ' +
-          BALL_ROUNDS + ' of the ' + rounds + ' rounds.';
+          LIMITS.ballRounds + ' of the ' + rounds + ' rounds.';
     }
 
     // Where all the numbers are, once the run has ended: added to the note
@@ -100,7 +98,6 @@ Numora.ResultView = (function () {
       }
       group.append(title, list);
       this.el.balls.appendChild(group);
-      this.roundsShown += 1;
     }
 
     // The run has ended with status, having written `bytes` of console
@@ -108,7 +105,7 @@ Numora.ResultView = (function () {
     finish(status, bytes) {
       this.bytes = bytes;
       this.el.status.textContent = String(status);
-      const shown = bytes <= SHOWN_BYTES;
+      const shown = bytes <= LIMITS.textBytes;
       const downloadable = bytes > 0 && bytes <= DOWNLOAD_BYTES;
       if (shown) {
         this.el.output.textContent = this.text + this.decoder.decode();
@@ -116,8 +113,8 @@ Numora.ResultView = (function () {
         this.text = null;
         this.el.outputNote.hidden = false;
         this.el.outputNote.textContent = 'The console text is ' +
-            megabytes(bytes) + ', more than the ' + megabytes(SHOWN_BYTES) +
-            ' this page shows. ' + (downloadable ?
+            megabytes(bytes) + ', more than the ' +
+            megabytes(LIMITS.textBytes) + ' this page shows. ' + (downloadable ?
               'Download it below: the page draws it again for the file.' :
               'It is also more than the ' + megabytes(DOWNLOAD_BYTES) +
               ' this page can download: the console program writes all of ' +
@@ -137,8 +134,7 @@ Numora.ResultView = (function () {
     }
   }
 
-  ResultView.SHOWN_BYTES = SHOWN_BYTES;
+  ResultView.LIMITS = LIMITS;
   ResultView.DOWNLOAD_BYTES = DOWNLOAD_BYTES;
-  ResultView.BALLS_PER_ROUND = BALLS_PER_ROUND;
   return ResultView;
 })();

@@ -1,8 +1,8 @@
 // Saves a Blob as a file the browser downloads. The address made for it
 // is kept a minute: the download may start after the click returns.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
 
 Numora.saveFile = function (blob, name) {
   const url = URL.createObjectURL(blob);

@@ -234,6 +234,50 @@ test('a long text is offered as a download, byte for byte', {timeout: CASE_MS},
       await close(page);
     });
 
+// A worker that stops, as it does when the core aborts (where the console
+// program would crash or run out of memory): here, a message it cannot
+// read makes it throw.
+test('a worker that stops ends the run, or the download, with the reason',
+    {timeout: CASE_MS}, async () => {
+      const page = await open(null);
+      await page.evaluate(() => {
+        const post = Worker.prototype.postMessage;
+        Worker.prototype.postMessage = function (message, ...rest) {
+          if (message.type === window.breakOn) message = {...message, args: null};
+          return post.call(this, message, ...rest);
+        };
+      });
+      const breakOn = (type) => page.evaluate((t) => { window.breakOn = t; }, type);
+      await breakOn('run');
+      await page.getByLabel('Command line', {exact: true})
+          .fill('-s1 -r200 -n10000');
+      await page.getByRole('button', {name: 'Draw'}).click();
+      const stopped = await ended(page);
+      assert.equal(stopped.status, 1);
+      assert.match(stopped.err, /^numora: the draw stopped: .+\n$/);
+      assert.equal(await page.locator('#summary').textContent(),
+          'The run ended with exit status 1; see the messages.');
+
+      // The next run works; a download that stops says so and can be tried
+      // again.
+      await breakOn(null);
+      await page.getByRole('button', {name: 'Draw'}).click();
+      assert.equal((await ended(page)).status, 0);
+      await breakOn('collect');
+      const download = page.getByRole('button', {name: 'Download .txt'});
+      await download.click();
+      await page.waitForFunction(() => document.getElementById('copied')
+          .textContent.startsWith('Could not prepare the file: '), null,
+      {timeout: RUN_MS});
+      assert.equal(await download.textContent(), 'Download .txt');
+      await breakOn(null);
+      const [saved] = await Promise.all([
+        page.waitForEvent('download'), download.click(),
+      ]);
+      assert.equal(saved.suggestedFilename(), 'numora-seed-1.txt');
+      await close(page);
+    });
+
 describe('accessibility', () => {
   const axeSource = require.resolve('axe-core/axe.min.js');
   for (const [name, viewport] of [

@@ -1,21 +1,25 @@
-// Workers that run the core (numoraWorkerMain, from worker.js), and one
-// draw run to its end. A page opened from disk may not start a worker from
-// a file, so the worker is made from the function's text, through a Blob.
+// The page's side of the core's workers, whose own side is worker_main.js
+// (in worker.js, as numoraWorkerMain): starts them, and runs one draw to
+// its end. A page opened from disk may not start a worker from a file, so
+// the worker is made from the function's text, through a Blob.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
 
 (function () {
   const url = URL.createObjectURL(new Blob(
       ['(' + numoraWorkerMain.toString() + ')();'],
       {type: 'text/javascript'}));
 
+  // The most console text a draw run once may write: one round of the most
+  // numbers writes under 256 KiB. A longer text is refused, not cut.
+  const ONCE_TEXT_BYTES = 1024 * 1024;
+
   Numora.newCoreWorker = () => new Worker(url);
 
   // Runs the console program on args to its end, in a worker of its own,
-  // and gives {out, err, status}: its standard output (up to the 4 MiB a
-  // worker shows), standard error and exit status. A run that pauses is
-  // not for this.
+  // and gives {out, err, status}: its standard output, standard error and
+  // exit status. A run that pauses is not for this.
   Numora.drawOnce = (args) => new Promise((resolve, reject) => {
     const worker = Numora.newCoreWorker();
     const out = new TextDecoder();
@@ -30,15 +34,22 @@ window.Numora = Numora;
         errText += err.decode(message.bytes, {stream: true});
       } else if (message.type === 'end') {
         worker.terminate();
+        if (message.bytes > ONCE_TEXT_BYTES) {
+          reject(new Error('The draw wrote ' + message.bytes +
+              ' bytes, more than the ' + ONCE_TEXT_BYTES + ' it may.'));
+          return;
+        }
         resolve({out: outText + out.decode(), err: errText + err.decode(),
           status: message.status});
       }
     };
+    // The core stopped without ending the run (see page.js).
     worker.onerror = (event) => {
       event.preventDefault();
       worker.terminate();
       reject(new Error('The draw stopped: ' + event.message));
     };
-    worker.postMessage({type: 'run', args});
+    worker.postMessage({type: 'run', args,
+      limits: {textBytes: ONCE_TEXT_BYTES, ballRounds: 0, ballsPerRound: 0}});
   });
 })();

@@ -43,7 +43,8 @@ void DrawRun::start(int argc, const char* const* argv) {
   if (line.help) return;
 
   const DrawSettings& settings = line.settings;
-  planned_ = planRun(settings, settings.seed ? *settings.seed : clockSeedNow());
+  planned_ = planRun(settings,
+                     settings.seed ? *settings.seed : clockSeed(readClocks()));
   for (Warning warning : planned_.warnings) {
     diagnostics_.line(warningText(warning));
   }

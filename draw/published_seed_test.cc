@@ -2,12 +2,10 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/sha256.h"
-#include "tests/published_seeds.h"
 
 namespace numora {
 namespace {
@@ -67,56 +65,6 @@ TEST(PublishedSeed, TheDigestsFirstEightBytesAreReadBigEndian) {
   digest.fill(0);
   digest[0] = 0x80;  // the top bit: u must be unsigned
   EXPECT_EQ(seedFromDigest(digest), seedFromWord(UINT64_C(1) << 63));
-}
-
-std::string hex(const Sha256Digest& digest) {
-  static const char kDigits[] = "0123456789abcdef";
-  std::string out;
-  for (const uint8_t byte : digest) {
-    out.push_back(kDigits[byte >> 4]);
-    out.push_back(kDigits[byte & 0xF]);
-  }
-  return out;
-}
-
-// The page's rule for an entrant list, which the golden file pins.
-std::string normalizeEntrantList(const std::string& list) {
-  std::string out;
-  size_t from = 0;
-  while (from <= list.size()) {
-    size_t end = list.find_first_of("\r\n", from);
-    if (end == std::string::npos) end = list.size();
-    size_t first = from;
-    size_t last = end;
-    while (first < last && isPublishedWhiteSpace(list[first])) ++first;
-    while (last > first && isPublishedWhiteSpace(list[last - 1])) --last;
-    if (last > first) out.append(list, first, last - first).push_back('\n');
-    from = end + 1;
-  }
-  return out;
-}
-
-// Every case of the golden file through this target's SHA-256: Nettle,
-// CNG or node's, each against values that Python's hashlib gave.
-TEST(PublishedSeed, GoldenCasesThroughTheSystemsSha256) {
-  for (const PublishedSeedCase& c :
-       readPublishedSeeds(NUMORA_PUBLISHED_SEEDS_PATH)) {
-    SCOPED_TRACE("published_seeds.txt:" + std::to_string(c.line));
-    if (c.kind == "list") {
-      const auto digest = sha256(normalizeEntrantList(c.text));
-      ASSERT_TRUE(digest);
-      EXPECT_EQ(hex(*digest), c.expected);
-      continue;
-    }
-    const std::string text = normalizePublishedText(c.text);
-    if (c.expected == "refused") {
-      EXPECT_EQ(text, "");
-      continue;
-    }
-    const auto digest = sha256(text);
-    ASSERT_TRUE(digest);
-    EXPECT_EQ(std::to_string(seedFromDigest(*digest)), c.expected);
-  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "draw/draw_round.h"
 #include "draw/draw_settings.h"
-#include "draw/texts.h"
+#include "draw/warning.h"
 
 namespace numora {
 

@@ -7,6 +7,7 @@
 
 #include "draw/command_line.h"
 #include "draw/output_buffer.h"
+#include "draw/warning.h"
 
 namespace numora {
 
@@ -20,15 +21,7 @@ void writeNotice(OutputBuffer& out);
 // What heads each round of a run of several rounds, before its number.
 inline constexpr std::string_view kRoundHeader = "Drawing round number ";
 
-// The warnings of a run's plan: the repairs of its settings, and a seed
-// that makes every number the same. Each is one line on standard error.
-enum class Warning {
-  kRoundsNegative,     // -r below 0: its absolute value is used
-  kNumDrawNegative,    // -n below 0: likewise
-  kLimitsSwapped,      // -l above -h: the two are exchanged
-  kUniqueBeyondRange,  // /u with more numbers than the range holds
-  kStuckSeed,          // a seed that draws only the low limit, kept as given
-};
+// The line of standard error for each warning of a run's plan.
 std::string_view warningText(Warning warning);
 
 // The line of standard error for an argument the command line skipped;

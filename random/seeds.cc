@@ -5,10 +5,8 @@
 namespace numora {
 namespace {
 
-// The clocks' difference, on which every seed that nobody chose rests.
-uint32_t clockDifference(uint32_t calendarSeconds,
-                         uint32_t monotonicNanoseconds) {
-  return monotonicNanoseconds - calendarSeconds;  // wraps, as meant
+uint32_t clockDifference(ClockReading reading) {
+  return reading.monotonicNanoseconds - reading.calendarSeconds;  // wraps
 }
 
 // Stepping once is enough: multiples of 2^31 - 1 are that far apart.
@@ -19,26 +17,20 @@ int32_t pastStuck(uint32_t seed) {
 
 }  // namespace
 
-int32_t clockSeed(uint32_t calendarSeconds, uint32_t monotonicNanoseconds) {
-  return pastStuck(clockDifference(calendarSeconds, monotonicNanoseconds));
+ClockReading readClocks() {
+  ClockReading reading;  // two statements: calendar time is read first
+  reading.calendarSeconds = calendarSeconds();
+  reading.monotonicNanoseconds = monotonicNanoseconds();
+  return reading;
 }
 
-int32_t constructionSeed(uint32_t calendarSeconds,
-                         uint32_t monotonicNanoseconds) {
-  const uint32_t difference =
-      clockDifference(calendarSeconds, monotonicNanoseconds);
+int32_t clockSeed(ClockReading reading) {
+  return pastStuck(clockDifference(reading));
+}
+
+int32_t constructionSeed(ClockReading reading) {
   const auto modulus = static_cast<uint32_t>(kMinimalStandard.modulus);
-  return pastStuck((0u - difference) % modulus);
-}
-
-int32_t clockSeedNow() {
-  const uint32_t seconds = calendarSeconds();
-  return clockSeed(seconds, monotonicNanoseconds());
-}
-
-int32_t constructionSeedNow() {
-  const uint32_t seconds = calendarSeconds();
-  return constructionSeed(seconds, monotonicNanoseconds());
+  return pastStuck((0u - clockDifference(reading)) % modulus);
 }
 
 }  // namespace numora

@@ -14,19 +14,25 @@ constexpr bool isStuckSeed(int32_t seed) {
   return seed % kMinimalStandard.modulus == 0;
 }
 
-// A seed from one reading of the clocks: the nanoseconds of the monotonic
-// clock minus the calendar seconds, wrapped to 32 bits. Nobody chose it, so
-// a reading that would give a stuck seed gives the next seed instead.
-int32_t clockSeed(uint32_t calendarSeconds, uint32_t monotonicNanoseconds);
+// One reading of the clocks, calendar time first. Every seed that nobody
+// chose rests on their difference: the nanoseconds of the monotonic clock
+// minus the calendar seconds, wrapped to 32 bits.
+struct ClockReading {
+  uint32_t calendarSeconds = 0;
+  uint32_t monotonicNanoseconds = 0;
+};
+ClockReading readClocks();
 
-// The seed a generator takes when it is made: the same reading negated and
-// reduced modulo 2^31 - 1, stepped past 0 likewise.
-int32_t constructionSeed(uint32_t calendarSeconds,
-                         uint32_t monotonicNanoseconds);
-
-// The two seeds above from the clocks as they read now, calendar time first.
-int32_t clockSeedNow();
-int32_t constructionSeedNow();
+// The two seeds a reading gives, each the program's own. A run without a
+// given seed takes clockSeed, the difference as a signed number. A
+// generator, when it is made, takes constructionSeed, the difference
+// negated and reduced modulo 2^31 - 1. The run reseeds its generator before
+// the first draw, so only clockSeed reaches the numbers drawn;
+// constructionSeed serves a generator that is never reseeded, and is what
+// its seed() reports until it is. Nobody chose either, so a reading that
+// would give a stuck seed gives the next seed instead.
+int32_t clockSeed(ClockReading reading);
+int32_t constructionSeed(ClockReading reading);
 
 }  // namespace numora
 

@@ -18,22 +18,22 @@ TEST(Seeds, StuckSeedsAreTheMultiplesOfTheModulus) {
 // ones, which keep the seed the clocks give.
 TEST(Seeds, ASeedFromTheClocksIsNeverStuck) {
   struct Case {
-    uint32_t seconds;
-    uint32_t nanoseconds;
+    ClockReading reading;
     int32_t runSeed;
     int32_t constructionSeed;
   } cases[] = {
-      {1700000000u, 1700000000u, 1, 1},                    // difference 0
-      {5u, 2147483652u, INT32_MIN, 2},                     // 2^31 - 1
-      {0u, 2147483649u, -2147483646, 1},                   // -(2^31 - 1)
-      {1700000000u, 1700000100u, 100, 2147483549},         // ordinary
-      {1700000000u, 123u, -1699999877, 1699999877},        // wrapped
+      {{1700000000u, 1700000000u}, 1, 1},                   // difference 0
+      {{5u, 2147483652u}, INT32_MIN, 2},                    // 2^31 - 1
+      {{0u, 2147483649u}, -2147483646, 1},                  // -(2^31 - 1)
+      {{1700000000u, 1700000100u}, 100, 2147483549},        // ordinary
+      {{1700000000u, 123u}, -1699999877, 1699999877},       // wrapped
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(clockSeed(c.seconds, c.nanoseconds), c.runSeed)
-        << c.seconds << " " << c.nanoseconds;
-    EXPECT_EQ(constructionSeed(c.seconds, c.nanoseconds), c.constructionSeed)
-        << c.seconds << " " << c.nanoseconds;
+    const ClockReading& r = c.reading;
+    EXPECT_EQ(clockSeed(r), c.runSeed)
+        << r.calendarSeconds << " " << r.monotonicNanoseconds;
+    EXPECT_EQ(constructionSeed(r), c.constructionSeed)
+        << r.calendarSeconds << " " << r.monotonicNanoseconds;
   }
 }
 

@@ -10,7 +10,7 @@ UniformGenerator::UniformGenerator()
 
 UniformGenerator::UniformGenerator(DeviateFunction algorithm)
     : algorithm_(algorithm) {
-  reseed(constructionSeedNow());
+  reseed(constructionSeed(readClocks()));
 }
 
 void UniformGenerator::reseed(int32_t seed) {

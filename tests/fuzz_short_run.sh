@@ -10,10 +10,9 @@ corpus=$2
 seconds=$3
 workers=$4
 
-# New inputs go to a scratch folder, not the tree.
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# New inputs go to the scratch folder, not the tree.
+source "$(dirname "$0")/checks.sh"
 "$fuzzer" -fork="$workers" -max_total_time="$seconds" -timeout=10 \
   -print_final_stats=1 \
-  -artifact_prefix="$(dirname "$fuzzer")/" "$scratch" "$corpus" 2>&1 |
+  -artifact_prefix="$(dirname "$fuzzer")/" "$work" "$corpus" 2>&1 |
   tail -n 25

@@ -1,6 +1,8 @@
-// The golden draws: every build, on every machine, must give them byte for
-// byte, from both executables and from the deviates tool, started as a user
-// starts them.
+// The golden draws from the programs, started as a user starts them: every
+// build, on every machine, must give them byte for byte. Both executables
+// run the numora cases that their way in and out adds to the draw run's own
+// test (below), the deviates tool all of its cases.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -70,6 +72,41 @@ void expectGolden(const std::string& path, const GoldenCase& c) {
                                            std::to_string(r.waitStatus)));
 }
 
+#ifdef NUMORA_WEB_PATH
+// The web build runs no tests in process: numora.js is held to every case.
+std::vector<GoldenCase> endToEndCases() { return casesOf("numora"); }
+#else
+// The unit tests hold the draw run to every case in process
+// (DrawRun.WritesTheGoldenDraws), with the code the executables are made
+// of. What an executable adds is its way in and out, which these cases
+// cover: the arguments as the system passes them (an empty one, negative
+// numbers), both streams, a refusal's status and megabytes of output.
+const char* const kEndToEndCommands[] = {
+    "numora -s1",
+    "numora /c -R5 /S '' word /h",
+    "numora -s1 -r-1 -n-7",
+    "numora -s0 -n2 /u",
+    "numora -s-2147483648 -r20 -n32767 -l-32768 -h32767 /u /s",
+};
+
+std::vector<GoldenCase> endToEndCases() {
+  const std::vector<GoldenCase> all = casesOf("numora");
+  std::vector<GoldenCase> chosen;
+  for (const std::string command : kEndToEndCommands) {
+    const auto c = std::find_if(all.begin(), all.end(),
+                                [&](const GoldenCase& golden) {
+                                  return golden.command() == command;
+                                });
+    if (c == all.end()) {
+      ADD_FAILURE() << "the golden file has no case " << command;
+    } else {
+      chosen.push_back(*c);
+    }
+  }
+  return chosen;
+}
+#endif
+
 class GoldenDraws : public testing::TestWithParam<std::string> {};
 
 INSTANTIATE_TEST_SUITE_P(BothExecutables, GoldenDraws,
@@ -77,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(BothExecutables, GoldenDraws,
                          executableName);
 
 TEST_P(GoldenDraws, AreWhatTheProgramWrites) {
-  for (const GoldenCase& c : casesOf("numora")) expectGolden(GetParam(), c);
+  for (const GoldenCase& c : endToEndCases()) expectGolden(GetParam(), c);
 }
 
 // A test for each algorithm, so that the tool's long cases run side by side.

@@ -4,19 +4,13 @@
 # the display) is what the program really prints, standard error included.
 # Usage: man_page_test.sh PAGE PROGRAM...
 set -euo pipefail
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/examples.sh"
 page=$1
 shift
 
-status=0
 warnings=$(groff -man -ww -z "$page" 2>&1)
-if [[ -n $warnings ]]; then
-  printf 'groff warnings for %s:\n%s\n' "$page" "$warnings" >&2
-  status=1
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+[[ -z $warnings ]] || fail "groff warnings for $page:"$'\n'"$warnings"
 
 # Writes example N as N.name (the program), N.args (the arguments) and N.out
 # (the output), with the roff escapes the page uses turned back into plain
@@ -38,5 +32,5 @@ awk -v dir="$work" '
   example { print plain($0) > (dir "/" n ".out") }
 ' "$page"
 
-check_examples "$work" "$page" "$@" || status=1
-exit $status
+check_examples "$work" "$page" "$@" || fail "the examples of $page, above"
+exit $((failures > 0))

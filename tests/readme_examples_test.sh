@@ -5,13 +5,11 @@
 # for each PROGRAM given by its path. Other commands are left alone.
 # Usage: readme_examples_test.sh PAGE PROGRAM...
 set -euo pipefail
+source "$(dirname "$0")/checks.sh"
 source "$(dirname "$0")/examples.sh"
 page=$1
 shift
 names=$(for program in "$@"; do basename "$program"; done)
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 # Writes example N as N.name (the program), N.args (the arguments) and
 # N.out (the output).

@@ -13,8 +13,7 @@ generator=$3
 shift 3
 options=("$@")
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/checks.sh"
 unset SOURCE_DATE_EPOCH
 
 # package BUILD OUT: the package of BUILD, made in OUT.

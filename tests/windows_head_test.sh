@@ -9,26 +9,16 @@
 set -uo pipefail
 emulator=$1
 shift
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
+source "$(dirname "$0")/checks.sh"
 for program in "$@"; do
   "$emulator" "$program" -s1 -r30000 2> "$work/err" | head -3 > "$work/out"
   status=${PIPESTATUS[0]}
   lines=$(od -c < "$work/out")
   want=$(printf '\r\nDrawing round number 1\r\n32\r\n' | od -c)
-  if [[ $lines != "$want" ]]; then
-    echo "FAIL: $program | head -3 gave"$'\n'"$lines" >&2
-    failures=$((failures + 1))
-  fi
-  if [[ $status != 1 ]]; then
-    echo "FAIL: $program | head -3 ended with status $status, not 1" >&2
-    failures=$((failures + 1))
-  fi
-  if [[ -s $work/err ]]; then
-    echo "FAIL: $program | head -3 wrote to standard error:" >&2
-    cat "$work/err" >&2
-    failures=$((failures + 1))
-  fi
+  [[ $lines == "$want" ]] || fail "$program | head -3 gave"$'\n'"$lines"
+  [[ $status == 1 ]] ||
+    fail "$program | head -3 ended with status $status, not 1"
+  [[ ! -s $work/err ]] ||
+    fail "$program | head -3 wrote to standard error:"$'\n'"$(< "$work/err")"
 done
 exit $((failures > 0))

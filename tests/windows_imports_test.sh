@@ -6,6 +6,7 @@
 set -euo pipefail
 objdump=$1 static_exe=$2 shared_exe=$3
 read -r -a runtime_dlls <<< "${4//;/ }"
+source "$(dirname "$0")/checks.sh"
 
 imports() {
   "$objdump" -p "$1" | sed -n 's/^[[:space:]]*DLL Name: //p' | tr 'A-Z' 'a-z'
@@ -20,11 +21,10 @@ is_system_dll() {
   return 1
 }
 
-fail=0
 static_imports=$(imports "$static_exe")
-[[ -n $static_imports ]] || { echo "no import table in $static_exe"; exit 1; }
+[[ -n $static_imports ]] || { fail "no import table in $static_exe"; exit 1; }
 for dll in $static_imports; do
-  is_system_dll "$dll" || { echo "numora-static.exe imports $dll"; fail=1; }
+  is_system_dll "$dll" || fail "numora-static.exe imports $dll"
 done
 
 shared_imports=$(imports "$shared_exe")
@@ -34,12 +34,12 @@ for dll in $shared_imports; do
   for runtime in "${runtime_dlls[@]}"; do
     [[ $dll == "${runtime,,}" ]] && shipped=1
   done
-  (( shipped )) || { echo "numora.exe imports $dll, which is not shipped"; fail=1; }
+  (( shipped )) || fail "numora.exe imports $dll, which is not shipped"
 done
 # Were the shared runtime linked in, the two programs would be one.
 grep -qx 'libstdc++-6.dll' <<< "$shared_imports" ||
-  { echo "numora.exe does not use the shared C++ runtime"; fail=1; }
+  fail "numora.exe does not use the shared C++ runtime"
 
 echo "numora-static.exe:" $static_imports
 echo "numora.exe:" $shared_imports
-exit $fail
+exit $((failures > 0))

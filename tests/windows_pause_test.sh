@@ -33,18 +33,18 @@ idle_ticks=10
 
 socket=numora-pause-$$
 tmux_() { tmux -L "$socket" "$@"; }
-work=$(mktemp -d)
+source "$(dirname "$0")/checks.sh"
+# The tmux server goes with the scratch folder.
 trap 'tmux_ kill-server 2> /dev/null; rm -rf "$work"' EXIT
 # Keys that a pause reading standard input would take instead of the
 # console's.
 printf 'abc\r\n\r\n' > "$work/keys.txt"
 export TERM=${TERM:-xterm}
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
+# A failed check, with the screen it was made on.
+fail_on_screen() {
+  fail "$*"
   echo "--- screen:" >&2
   screen >&2
-  failures=$((failures + 1))
 }
 
 # A session that outlives the others, so that the server never quits
@@ -81,36 +81,43 @@ for program in "$@"; do
   name=$(basename "$program")
   start "'$emulator' '$program' -s1 -r4 -n1 /p"
 
-  wait_for '^32' || { fail "$name: first round never shown"; continue; }
+  wait_for '^32' || {
+    fail_on_screen "$name: first round never shown"; continue
+  }
   pid=$(program_pid)
   before=$(cpu_ticks "$pid")
   sleep "$quiet_seconds"
   used=$(( $(cpu_ticks "$pid") - before ))
-  screen | grep -q 'round number 2' && fail "$name: did not wait for a key"
-  (( used <= idle_ticks )) || fail "$name: used $used CPU ticks while waiting"
+  screen | grep -q 'round number 2' &&
+    fail_on_screen "$name: did not wait for a key"
+  (( used <= idle_ticks )) ||
+    fail_on_screen "$name: used $used CPU ticks while waiting"
 
   tmux_ send-keys -t numora Up
-  wait_for '^21' || fail "$name: the arrow key did not end the pause"
+  wait_for '^21' || fail_on_screen "$name: the arrow key did not end the pause"
   sleep "$quiet_seconds"
   screen | grep -q 'round number 3' &&
-    fail "$name: the arrow key ended two pauses"
+    fail_on_screen "$name: the arrow key ended two pauses"
 
   tmux_ send-keys -t numora x
-  wait_for '^20' || fail "$name: the key x did not end the pause"
-  screen | grep -q 'x' && fail "$name: the key was shown"
+  wait_for '^20' || fail_on_screen "$name: the key x did not end the pause"
+  screen | grep -q 'x' && fail_on_screen "$name: the key was shown"
 
   tmux_ send-keys -t numora C-c
-  wait_for '^EXIT=' || fail "$name: Ctrl+C did not end the program"
+  wait_for '^EXIT=' || fail_on_screen "$name: Ctrl+C did not end the program"
   screen | grep -q -e 'round number 4' -e 'Copyright' &&
-    fail "$name: the program went on after Ctrl+C"
+    fail_on_screen "$name: the program went on after Ctrl+C"
   echo "$name: Ctrl+C in the pause ended it with $(screen | grep '^EXIT=')"
 
   # A whole run: the last key leads to the notice and status 0.
   start "'$emulator' '$program' -s1 -r2 -n1 /p"
-  wait_for '^32' || { fail "$name: first round never shown"; continue; }
+  wait_for '^32' || {
+    fail_on_screen "$name: first round never shown"; continue
+  }
   tmux_ send-keys -t numora PageDown
-  wait_for '^EXIT=0' || fail "$name: the run did not end after its pause"
-  screen | grep -q Copyright || fail "$name: no notice at the end"
+  wait_for '^EXIT=0' ||
+    fail_on_screen "$name: the run did not end after its pause"
+  screen | grep -q Copyright || fail_on_screen "$name: no notice at the end"
 
   # Standard input redirected: the keys still come from the console, and
   # each ends one pause.
@@ -118,18 +125,24 @@ for program in "$@"; do
     what="$name $redirect"
     start "cd '$(dirname "$program")' &&
            '$emulator' cmd /c '$name -s1 -r3 -n1 /p $redirect'"
-    wait_for '^32' || { fail "$what: first round never shown"; continue; }
+    wait_for '^32' || {
+      fail_on_screen "$what: first round never shown"; continue
+    }
     sleep "$quiet_seconds"
-    screen | grep -q 'round number 2' && fail "$what: did not wait for a key"
+    screen | grep -q 'round number 2' &&
+      fail_on_screen "$what: did not wait for a key"
     tmux_ send-keys -t numora x
-    wait_for '^21' || { fail "$what: the key x did not end the pause"; continue; }
-    screen | grep -q 'x' && fail "$what: the key was shown"
+    wait_for '^21' || {
+      fail_on_screen "$what: the key x did not end the pause"; continue
+    }
+    screen | grep -q 'x' && fail_on_screen "$what: the key was shown"
     sleep "$quiet_seconds"
     screen | grep -q 'round number 3' &&
-      fail "$what: did not wait for a key at the second pause"
+      fail_on_screen "$what: did not wait for a key at the second pause"
     tmux_ send-keys -t numora Up
-    wait_for '^EXIT=0' || fail "$what: the run did not end after its pauses"
-    screen | grep -q Copyright || fail "$what: no notice at the end"
+    wait_for '^EXIT=0' ||
+      fail_on_screen "$what: the run did not end after its pauses"
+    screen | grep -q Copyright || fail_on_screen "$what: no notice at the end"
   done
 done
 exit $((failures > 0))

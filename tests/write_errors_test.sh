@@ -8,11 +8,9 @@
 set -uo pipefail
 program=("$@")
 
+source "$(dirname "$0")/checks.sh"
 # Generous: it only keeps a hung program from hanging the suite.
 hang_limit=30
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
 
 # Each case: its name, the shell commands that set up standard output before
 # the program starts ("$0" there is a file to write), and the line expected
@@ -34,10 +32,8 @@ for case in "${cases[@]}"; do
   status=$?
   got_err=$(cat "$work/err")
   printf '%-28s status %s  %s\n' "$name" "$status" "$got_err"
-  if [[ $status != 1 || $got_err != "$want_err" ]]; then
-    echo "FAIL: $name: expected status 1 and '$want_err'" >&2
-    failures=$((failures + 1))
-  fi
+  [[ $status == 1 && $got_err == "$want_err" ]] ||
+    fail "$name: expected status 1 and '$want_err'"
 done
 
 if ((failures > 0)); then

@@ -11,14 +11,7 @@ source_dir=$1
 fairness=$source_dir/tools/fairness.sh
 limits=$source_dir/tools/generator_limits.py
 
-failures=0
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$(( failures + 1 ))
-}
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$source_dir/tests/checks.sh"
 
 # fairness.sh runs with nothing on its PATH but dirname, which it needs to
 # find the sources: were an option accepted by mistake, the battery would

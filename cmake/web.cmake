@@ -52,8 +52,9 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 # The page itself: its files copied beside the worker's core, which is
 # wrapped in a function so that the page can start it as a worker from a
 # Blob (a page opened from disk may not start a worker from a file).
-set(numora_page_files index.html style.css page.js command_line.js
-  result_view.js core_worker.js save_file.js public_draw.js draw_record.js
+set(numora_page_files index.html style.css page_modes.js page.js
+  command_line.js result_view.js core_worker.js save_file.js copy_text.js
+  field_error.js public_draw.js drand.js draw_record.js record_check.js
   public_draw_view.js LICENSE README.txt)
 set(numora_web_dir ${PROJECT_BINARY_DIR}/web)
 add_custom_command(

@@ -38,6 +38,11 @@ Numora.drawRecord = (function () {
       NUMBERS,
     ],
   };
+  // The names of a record's fields, in the order it gives them.
+  const FIELDS = ['Title', 'Numora version', 'Announcement\'s fingerprint',
+    'Winners', 'Reserves', 'Entrants', 'Entrants\' fingerprint',
+    'Seed source', 'Round\'s address', 'Round\'s signature', 'Value used',
+    'Seed', 'Command line', 'Drawn at'];
   const COUNT = /^(?:0|[1-9][0-9]*)$/;
   const HEX64 = /^[0-9a-f]{64}$/;
   const TIME = /^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}) UTC$/;
@@ -294,11 +299,17 @@ Numora.drawRecord = (function () {
         fields.set(name, {value: lines[end].slice(colon + 2), line: end + 1});
       }
     }
+    // A field that is missing is quoted where it should be: on the line
+    // after the field before it.
     const field = (name, what) => {
       if (!fields.has(name)) {
+        const before = FIELDS.slice(0, FIELDS.indexOf(name))
+            .filter((other) => fields.has(other));
+        const at = before.length === 0 ? 2 :
+          Math.max(...before.map((other) => fields.get(other).line));
         throw readError('The record has no line "' + name + ': ..." among ' +
-            'its fields, before the first blank line.', end + 1,
-        lines[end] || '', name + ': ' + what);
+            'its fields, before the first blank line.', at + 1,
+        lines[at] || '', name + ': ' + what);
       }
       return fields.get(name);
     };

@@ -31,6 +31,9 @@ Numora.recordCheck = (function () {
     const b = texts().copiedLines(made);
     const differences = [];
     for (let i = 0; i < Math.max(a.length, b.length); i++) {
+      // Past the end of the text made again, the blank lines between
+      // lines that should not be there say nothing.
+      if (i >= b.length && a[i] === '') continue;
       if (a[i] !== b[i]) {
         differences.push({line: i + 1,
           recorded: a[i] === undefined ? null : a[i],

@@ -146,8 +146,10 @@ Numora.recordCheck = (function () {
     let verified;
     if (source.kind === 'drand') {
       try {
-        verified = Numora.drand.verifyRound(
-            source.round + ' ' + source.signature, {round: source.round});
+        // As drand's JSON, so that a signature that is no hex is refused
+        // as such, whatever it holds.
+        verified = Numora.drand.verifyRound(JSON.stringify(
+            {round: source.round, signature: source.signature}));
       } catch (error) {
         return notCorrect([{line: at('Round\'s signature'),
           recorded: recordLine('Round\'s signature'), expected: null}],

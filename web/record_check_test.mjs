@@ -212,6 +212,12 @@ const FORGED = [
   ['the signature changed', (r) => r.replace(SIGNATURE,
       SIGNATURE.slice(0, 40) + '0' + SIGNATURE.slice(41)), 12,
   /does not verify against drand quicknet's public key/],
+  ['a signature cut short', (r) => r.replace(
+      SIGNATURE, SIGNATURE.slice(0, 94)), 12,
+  /The signature must be 96 hexadecimal digits; it has 94\.$/],
+  ['a signature with a space in it', (r) => r.replace(SIGNATURE,
+      SIGNATURE.slice(0, 48) + ' ' + SIGNATURE.slice(48)), 12,
+  /The signature must be 96 hexadecimal digits \(0-9, a-f\); it holds " "\.$/],
   ['the signature line left out', (r) => withLine(r, 12), 12,
     /has no line "Round's signature: \.\.\."/],
   ['another value used, with its seed and command line', (r) => r

@@ -306,6 +306,32 @@ Numora.publicDraw = (function () {
       mixed};
   }
 
+  // What a reader of the list should know of names that look alike, hide
+  // characters or mix scripts (normaliseEntrants' lists), as sentences;
+  // none for a plain list.
+  function listWarnings(list) {
+    const quoted = (name) => '"' + showName(name) + '"';
+    const sentences = [];
+    if (list.lookAlikes.length > 0) {
+      sentences.push('Names that look alike, each an entry of its own: ' +
+          list.lookAlikes.map((group) => group.names.map(quoted).join(', ') +
+              ' (entrants ' + group.entrants.join(', ') + ')').join('; ') +
+          '.');
+    }
+    if (list.hidden.length > 0) {
+      sentences.push('Names with characters that show nothing: ' +
+          list.hidden.map((entry) => quoted(entry.name) + ' (entrant ' +
+              entry.entrant + ')').join(', ') + '.');
+    }
+    if (list.mixed.length > 0) {
+      sentences.push('Names that mix Latin letters with Cyrillic or Greek ' +
+          'ones: ' + list.mixed.map((entry) => quoted(entry.name) +
+              ' (entrant ' + entry.entrant + ', ' +
+              entry.scripts.join(' and ') + ')').join(', ') + '.');
+    }
+    return sentences;
+  }
+
   // The fingerprint of a list's normalised text (normaliseEntrants' text):
   // its SHA-256 as 64 lowercase hex digits, what sha256sum says of the file.
   function fingerprint(normalisedText) {
@@ -315,7 +341,7 @@ Numora.publicDraw = (function () {
   return {
     MOST_ENTRANTS, normalise, checkCharacters, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, fitValue, showName,
-    normaliseEntrants, fingerprint,
+    normaliseEntrants, listWarnings, fingerprint,
   };
 })();
 

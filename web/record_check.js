@@ -190,6 +190,8 @@ Numora.recordCheck = (function () {
           'announced, "' + source.form + '".') +
         ' The list, the seed, the command line and every winner and ' +
         'reserve are as the record says.';
+    const warnings = rules().listWarnings(list);
+    if (warnings.length > 0) answer += ' ' + warnings.join(' ');
     if (!given(announcement)) {
       answer += ' The announcement was not compared: give it to confirm ' +
           'that the draw follows it.';
@@ -236,8 +238,10 @@ Numora.recordCheck = (function () {
         announced.fingerprint + '), and the draw follows it: the same ' +
         'title, prizes, ' + (settings.list ? 'list, ' : '') +
         (source.kind === 'drand' ? 'round.' : 'form of the value.') +
-        (settings.list ? '' : ' It gave no list\'s fingerprint, so the ' +
-            'list was compared with the record alone.');
+        (settings.list ? '' : ' It gave no list\'s fingerprint, so ' +
+            'nothing shows that the list, and the order of its names, was ' +
+            'fixed before the seed was known: the list was compared with ' +
+            'the record alone.');
     return {correct: true, answer, differences: []};
   }
 

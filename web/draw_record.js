@@ -227,6 +227,11 @@ Numora.drawRecord = (function () {
       lines[0] || '', ANNOUNCEMENT_TITLE);
     }
     const title = readTitleLine(lines, 2);
+    try {
+      normaliseTitle(title);
+    } catch (error) {
+      throw readError(error.message, 3, lines[2], 'Title: ...');
+    }
     let at = title === '' ? 2 : 3;
     const wanted = (pattern, what) => {
       const parts = pattern.exec(lines[at] || '');
@@ -319,6 +324,12 @@ Numora.drawRecord = (function () {
           name.toLowerCase());
     };
     const title = fields.has('Title') ? fields.get('Title').value : '';
+    try {
+      normaliseTitle(title);
+    } catch (error) {
+      const line = fields.get('Title').line;
+      throw readError(error.message, line, lines[line - 1], 'Title: ...');
+    }
     const fingerprint = field('Announcement\'s fingerprint',
         '64 hex digits');
     if (!HEX64.test(fingerprint.value)) {

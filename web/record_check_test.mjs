@@ -243,6 +243,8 @@ const FORGED = [
       /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)), 9,
   /The list given is not the one the record was drawn from/],
   ['another count of entrants', (r) => withLine(r, 8, 'Entrants: 7'), 8],
+  ['a title that is not UTF-8', (r) => withLine(r, 3, 'Title: Spring ' +
+      'raffle \ufffd'), 3, /The title holds the character U\+FFFD/],
   ['a line before the title', (r) => 'Hello\n' + r, 1,
     /This is not a Numora draw record/],
   ['a no-break space ending a line', (r) => withLine(r, 14,
@@ -344,6 +346,7 @@ test('a record must follow the announcement given', {timeout: 240000},
         [base.announcement.replace('Made with', 'Made by'), 11],
         [base.announcement.replace('11:00:03', '11:00:06'), 6],
         [base.announcement.replace('Nobody can know it before then; ', ''), 6],
+        [base.announcement.replace('Spring', 'Spring\ufffd'), 3],
       ];
       for (const [announcement, line] of changed) {
         const result = await check(base.record, NAMES, announcement);

@@ -8,8 +8,9 @@
 # Numora object; in node's module scope curves.js's NumoraCurves is a local
 # variable, and is handed to the others through globalThis.
 file(READ ${CURVES} curves)
-set(text "// Made by the build from curves.js, the page's check of a draw's record
-// and check_console.js; run it as node numora-check.js, beside numora.js.
+set(text "// Made by the build from curves.js, the page's check of a draw's
+// record and check_console.js; run it as node numora-check.js, beside
+// numora.js.
 ${curves}
 globalThis.NumoraCurves = NumoraCurves;
 globalThis.Numora = {version: '${VERSION}'};

@@ -197,7 +197,7 @@ Numora.drawRecord = (function () {
         list.names[number - 1] + ' (entrant ' + number + ')');
   }
 
-  // ---- Reading ---------------------------------------------------------------
+  // ---- Reading -------------------------------------------------------------
 
   function readCount(text, least, line, recorded, name) {
     const count = COUNT.test(text) ? Number(text) : NaN;

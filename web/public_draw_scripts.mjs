@@ -8,10 +8,12 @@ import vm from 'node:vm';
 const SCRIPTS = ['public_draw.js', 'drand.js', 'draw_record.js',
   'record_check.js'];
 
-// The context's Numora, with the version given.
-export function loadPublicDraw(version = '1.1.0') {
+// The context's Numora, with the version given (which a record names).
+export function loadPublicDraw(version) {
   const curves = process.env.NUMORA_CURVES;
-  if (!curves) throw new Error('Set NUMORA_CURVES to the build\'s web/curves.js');
+  if (!curves) {
+    throw new Error('Set NUMORA_CURVES to the build\'s web/curves.js');
+  }
   const context = vm.createContext({TextEncoder, Numora: {version}});
   vm.runInContext(fs.readFileSync(curves, 'utf8'), context);
   for (const script of SCRIPTS) {

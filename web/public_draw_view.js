@@ -30,8 +30,8 @@
 
   // What the public draw shows.
   //   errors        field id -> the message at that field
-  //   list          the entrants field read as it is typed: {list},
-  //                 {error}, or null when it is blank
+  //   list          the entrants field read as it is typed, null while
+  //                 it is blank or does not pass
   //   announcement  phase 'idle', 'written' or 'failed'; once written:
   //                 text, list (null without one), fields (what the
   //                 fields held); status once written or failed
@@ -125,8 +125,8 @@
     if (now !== null && time.getTime() <= now.getTime()) {
       throw new FieldError('drand-time', 'That time has passed: drand ' +
           'quicknet round ' + round + ' was published at ' + texts.utc(time) +
-          ', so anyone can know it already. Choose a time after the ' +
-          'announcement is published and before nobody can enter any more.');
+          ', so anyone can know its value already. Choose a time in the ' +
+          'future, after entries close.');
     }
     return {round, time};
   }
@@ -156,14 +156,12 @@
   // What the fields that write the announcement hold, to tell when they
   // change.
   function announceFields() {
-    return ['draw-title', 'winners-count', 'reserves-count', 'drand-time',
-      'value-form', 'entrants'].map(value).concat(seedSource()).join('\u0000');
+    return STEP_FIELDS.announce.map(value).concat(seedSource()).join('\u0000');
   }
 
   // What the fields that a draw reads hold.
   function drawInputs() {
-    return ['announcement', 'entrants', 'published-value'].map(value)
-        .join('\u0000');
+    return STEP_FIELDS.draw.map(value).join('\u0000');
   }
 
   // ---- Announce ----------------------------------------------------------
@@ -355,21 +353,28 @@
     }
   }
 
-  function paragraph(text) {
+  function paragraph(text, className) {
     const element = document.createElement('p');
     element.textContent = text;
+    if (className) element.className = className;
     return element;
+  }
+
+  // The list's size and fingerprint, then what to look at in it.
+  function listInfo(list) {
+    return [paragraph(list.count + ' entrants; the fingerprint of ' +
+        'entrants.txt is ' + list.fingerprint + '.'),
+    ...listWarnings(list).map((text) => paragraph(text, 'warning'))];
   }
 
   // What the list holds that a reader should know before the draw: each
   // name that is there more than once, or looks like another, or holds
   // characters that do not show or letters of two alphabets, stays an
   // entry of its own.
-  function listInfo(list) {
+  function listWarnings(list) {
     const entrant = (number) => parts.showName(list.names[number - 1]) +
         ' (entrant ' + number + ')';
-    const info = [list.count + ' entrants; the fingerprint of entrants.txt ' +
-        'is ' + list.fingerprint + '.'];
+    const info = [];
     if (list.repeated.length > 0) {
       info.push('Given more than once, each time an entry of its own: ' +
           list.repeated.map((r) => parts.showName(r.name) + ' (' + r.times +
@@ -414,8 +419,8 @@
     $('drand-source').hidden = !drandChosen;
     $('value-source').hidden = drandChosen;
     $('drand-round').textContent = roundHint();
-    $('entrants-info').replaceChildren(...(state.list && state.list.list ?
-      listInfo(state.list.list).map(paragraph) : []));
+    $('entrants-info').replaceChildren(
+        ...(state.list ? listInfo(state.list) : []));
     const announced = state.announcement;
     showStatus('announce-status', announced.status,
         announced.phase === 'failed');
@@ -485,10 +490,9 @@
 
   function readListAsTyped() {
     try {
-      const list = readList('entrants', false);
-      state.list = list && {list};
+      state.list = readList('entrants', false);
     } catch (error) {
-      state.list = {error: error.message};
+      state.list = null;
     }
   }
 

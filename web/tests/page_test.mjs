@@ -873,6 +873,16 @@ describe('a public draw', () => {
     assert.ok(await page.locator('#announce-changed').isHidden());
     await page.fill('#winners-count', '3');
     assert.ok(await page.locator('#announce-changed').isVisible());
+    // The mode links switch the page, and the draw stays.
+    const modes = () => page.evaluate(() => ['numbers', 'public'].map((id) =>
+      [document.getElementById(id).hidden,
+        document.getElementById(`mode-${id}`).getAttribute('aria-current')]));
+    assert.deepEqual(await modes(), [[true, null], [false, 'page']]);
+    await page.click('#mode-numbers');
+    assert.deepEqual(await modes(), [[false, 'page'], [true, null]]);
+    await page.click('#mode-public');
+    assert.deepEqual(await modes(), [[true, null], [false, 'page']]);
+    assert.equal(await page.inputValue('#record'), record);
     assert.deepEqual(page.errors, []);
     await close(page);
 

@@ -104,7 +104,9 @@
   function readList(id, required) {
     const text = value(id);
     if (blank(text)) {
-      if (required) throw new FieldError(id, 'Give the list of entrants, one a line.');
+      if (required) {
+        throw new FieldError(id, 'Give the list of entrants, one a line.');
+      }
       return null;
     }
     return atField(id, () => parts.normaliseEntrants(text));
@@ -118,7 +120,9 @@
   // device's clock, which the round must not have reached.
   function readDrandTime(now) {
     const text = value('drand-time');
-    if (text === '') throw new FieldError('drand-time', 'Give the time of the draw.');
+    if (text === '') {
+      throw new FieldError('drand-time', 'Give the time of the draw.');
+    }
     const round = atField('drand-time',
         () => drand.roundAt(new Date(text + 'Z')));  // the field holds UTC
     const time = drand.roundTime(round);
@@ -441,7 +445,11 @@
     showStatus('public-status', shown.status, shown.phase === 'failed');
     $('prizes').hidden = !drawn;
     $('public-changed').hidden = !drawn || drawInputs() === shown.inputs;
-    $('record').value = drawn ? shown.record : '';
+    // Written only when it changes: a write puts the field back at its
+    // top, where someone reading it would lose their place.
+    if ($('record').value !== (drawn ? shown.record : '')) {
+      $('record').value = drawn ? shown.record : '';
+    }
     $('record-print').textContent = drawn ? shown.record : '';
     if (drawn) {
       const draw = shown.draw;
@@ -458,7 +466,8 @@
       idle: '', checking: 'Checking…', done: checked.answer,
       failed: checked.status,
     }[checked.phase];
-    result.classList.toggle('correct', checked.phase === 'done' && checked.correct);
+    result.classList.toggle('correct',
+        checked.phase === 'done' && checked.correct);
     result.classList.toggle('failed', checked.phase === 'failed' ||
         (checked.phase === 'done' && !checked.correct));
   }

@@ -28,6 +28,16 @@
     check: ['record-to-check', 'entrants-to-check'],
   };
 
+  // The fields as a step's status names them.
+  const FIELD_NAMES = {
+    'draw-title': 'the title', 'winners-count': 'Winners',
+    'reserves-count': 'Reserves', 'drand-time': 'the time of the draw',
+    'value-form': 'the value\'s form', 'entrants': 'the entrants',
+    'announcement': 'the announcement',
+    'published-value': 'the published value',
+    'record-to-check': 'the record', 'entrants-to-check': 'the entrants',
+  };
+
   // What the public draw shows.
   //   errors        field id -> the message at that field
   //   list          the entrants field read as it is typed, null while
@@ -129,8 +139,8 @@
     if (now !== null && time.getTime() <= now.getTime()) {
       throw new FieldError('drand-time', 'That time has passed: drand ' +
           'quicknet round ' + round + ' was published at ' + texts.utc(time) +
-          ', so anyone can know its value already. Choose a time in the ' +
-          'future, after entries close.');
+          ', so anyone can know its value. Choose a time still to come, ' +
+          'after entries close.');
     }
     return {round, time};
   }
@@ -174,8 +184,7 @@
     const errors = {};
     const settings = readAnnounceFields(errors);
     if (settings === null) {
-      fail('announce', errors, 'Nothing was written: see the fields ' +
-          'marked.');
+      fail('announce', errors, 'Nothing was written');
       return;
     }
     const text = texts.makeAnnouncement(settings);
@@ -263,7 +272,7 @@
         readList('entrants', true));
       const published = announced && read(() => readPublished(announced));
       if (Object.keys(errors).length > 0) {
-        fail('draw', errors, 'Nothing was drawn: see the fields marked.');
+        fail('draw', errors, 'Nothing was drawn');
         return;
       }
       const inputs = drawInputs();
@@ -301,7 +310,7 @@
           '(entrants.txt) that the record was drawn from.';
     }
     if (Object.keys(errors).length > 0) {
-      fail('check', errors, 'Nothing was checked: see the fields marked.');
+      fail('check', errors, 'Nothing was checked');
       return;
     }
     setErrors('check', {});
@@ -329,15 +338,20 @@
     Object.assign(state.errors, errors);
   }
 
-  // A step failed: its fields' messages, and the step's own status. The
-  // first field marked takes the focus.
+  // A step failed: its fields' messages, and the step's own status, which
+  // names the fields marked when there are any. The first field marked
+  // takes the focus.
   function fail(step, errors, status) {
+    const marked = STEP_FIELDS[step].filter((id) => id in errors);
+    if (marked.length > 0) {
+      status += ': see the messages at ' +
+          marked.map((id) => FIELD_NAMES[id]).join(', ') + '.';
+    }
     setErrors(step, errors);
     state[step === 'announce' ? 'announcement' : step] =
         {phase: 'failed', status};
     render();
-    const first = STEP_FIELDS[step].find((id) => id in errors);
-    if (first) $(first).focus();
+    if (marked.length > 0) $(marked[0]).focus();
   }
 
   // ---- Showing it ----------------------------------------------------------
@@ -422,7 +436,9 @@
     const drandChosen = seedSource() === 'drand';
     $('drand-source').hidden = !drandChosen;
     $('value-source').hidden = drandChosen;
-    $('drand-round').textContent = roundHint();
+    // A message at the field says all the hint would.
+    $('drand-round').textContent =
+        'drand-time' in state.errors ? '' : roundHint();
     $('entrants-info').replaceChildren(
         ...(state.list ? listInfo(state.list) : []));
     const announced = state.announcement;
@@ -479,6 +495,7 @@
   const RECHECKED = {
     'winners-count': () => count('winners-count', 1),
     'reserves-count': () => count('reserves-count', 0),
+    'drand-time': () => readDrandTime(new Date()),
     'value-form': () => parts.parseValueForm(value('value-form')),
     'entrants': () => readList('entrants', false),
   };

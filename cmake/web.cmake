@@ -52,8 +52,9 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 # The page itself: its files copied beside worker.js, the worker's core and
 # scripts wrapped in a function so that the page can start it as a worker
 # from a Blob (a page opened from disk may not start a worker from a file).
-set(numora_page_files index.html style.css page.js command_line.js
-  result_view.js worker_client.js save_file.js public_draw.js draw_record.js
+set(numora_page_files index.html style.css page_modes.js page.js
+  command_line.js result_view.js worker_client.js save_file.js copy_text.js
+  field_error.js public_draw.js drand.js draw_record.js record_check.js
   public_draw_view.js LICENSE README.txt)
 set(numora_worker_scripts
   ${PROJECT_SOURCE_DIR}/web/ball_reader.js
@@ -130,6 +131,21 @@ add_custom_command(OUTPUT ${numora_web_dir}/curves.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs ${numora_npm_installed}
   VERBATIM)
 
+# numora-check.js: the page's check of a draw's record for node, beside
+# numora.js, which it runs to draw again.
+set(numora_check_js ${PROJECT_BINARY_DIR}/numora-check.js)
+set(numora_check_scripts public_draw.js drand.js draw_record.js
+  record_check.js check_console.js)
+list(TRANSFORM numora_check_scripts PREPEND ${PROJECT_SOURCE_DIR}/web/)
+add_custom_command(OUTPUT ${numora_check_js}
+  COMMAND ${CMAKE_COMMAND} -DWEB=${PROJECT_SOURCE_DIR}/web
+          -DCURVES=${numora_web_dir}/curves.js -DVERSION=${PROJECT_VERSION}
+          -DOUT=${numora_check_js} -P ${PROJECT_SOURCE_DIR}/cmake/web_check.cmake
+  DEPENDS ${numora_web_dir}/curves.js ${numora_check_scripts}
+          ${PROJECT_SOURCE_DIR}/cmake/web_check.cmake
+  VERBATIM)
+add_custom_target(numora_check_js ALL DEPENDS ${numora_check_js})
+
 set(numora_page_outputs ${numora_web_dir}/worker.js ${numora_web_dir}/curves.js)
 foreach(file IN LISTS numora_page_files)
   if(file STREQUAL "LICENSE")
@@ -147,9 +163,9 @@ endforeach()
 add_custom_target(numora_web_page ALL DEPENDS ${numora_page_outputs})
 
 # numora-web-<version>.zip: the page's folder, to unpack and open or host,
-# with numora.js and numora-seed.js beside index.html, so that anyone with
-# node can check a draw and its seed from a console (the zip's README.txt
-# says how).
+# with numora.js, numora-seed.js and numora-check.js beside index.html, so
+# that anyone with node can check a draw and its seed from a console (the
+# zip's README.txt says how).
 set(numora_web_zip ${PROJECT_BINARY_DIR}/numora-web-${PROJECT_VERSION}.zip)
 add_custom_command(OUTPUT ${numora_web_zip}
   COMMAND ${CMAKE_COMMAND} -E rm -rf numora-web-${PROJECT_VERSION}
@@ -158,10 +174,12 @@ add_custom_command(OUTPUT ${numora_web_zip}
           numora-web-${PROJECT_VERSION}/numora.js
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:numora-seed>
           numora-web-${PROJECT_VERSION}/numora-seed.js
+  COMMAND ${CMAKE_COMMAND} -E copy ${numora_check_js}
+          numora-web-${PROJECT_VERSION}/numora-check.js
   COMMAND ${CMAKE_COMMAND} -E tar cf ${numora_web_zip} --format=zip
           numora-web-${PROJECT_VERSION}
   COMMAND ${CMAKE_COMMAND} -E rm -rf numora-web-${PROJECT_VERSION}
-  DEPENDS ${numora_page_outputs} numora numora-seed
+  DEPENDS ${numora_page_outputs} ${numora_check_js} numora numora-seed
   WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
   VERBATIM)
 add_custom_target(numora_web_zip ALL DEPENDS ${numora_web_zip})

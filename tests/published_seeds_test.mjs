@@ -1,39 +1,18 @@
 // numora-seed.js under node against tests/golden/published_seeds.txt: every
-// seed case through the program, every list's fingerprint through node's
-// crypto by the rule the file states.
+// seed case through the program. (The lists' fingerprints are the page's
+// rule, tested with it in web/public_draw_test.mjs.)
 // Environment: NUMORA_SEED_JS (numora-seed.js), NUMORA_PUBLISHED_SEEDS (the
 // golden file).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {spawnSync} from 'node:child_process';
-import crypto from 'node:crypto';
-import fs from 'node:fs';
+import {readPublishedSeeds} from './published_seeds_reader.mjs';
 
 const program = process.env.NUMORA_SEED_JS;
-const golden = process.env.NUMORA_PUBLISHED_SEEDS;
+const cases = readPublishedSeeds(process.env.NUMORA_PUBLISHED_SEEDS);
 
-const escapes = {s: ' ', t: '\t', n: '\n', v: '\v', f: '\f', r: '\r', '\\': '\\'};
-
-// The file's cases: {kind, expected, text, line}.
-function readCases(path) {
-  const cases = [];
-  fs.readFileSync(path, 'utf8').split('\n').forEach((line, index) => {
-    if (line === '' || line.startsWith('#')) return;
-    const [kind, expected] = line.split(' ', 2);
-    const rest = line.split(' ').slice(2).join(' ');
-    const text = rest.replace(/\\(u[0-9A-Fa-f]{4}|.)/g, (_, e) =>
-        e.length === 5 ? String.fromCharCode(parseInt(e.slice(1), 16)) :
-                         escapes[e]);
-    assert.ok(kind === 'seed' || kind === 'list', `line ${index + 1}: ${line}`);
-    cases.push({kind, expected, text, line: index + 1});
-  });
-  assert.ok(cases.length > 0);
-  return cases;
-}
-
-const cases = readCases(golden);
-
-test('numora-seed.js gives every seed of the golden file', () => {
+test('numora-seed.js gives every seed of the golden file',
+    {timeout: 120000}, () => {
   for (const c of cases.filter((c) => c.kind === 'seed')) {
     const run = spawnSync(process.execPath, [program, c.text],
                           {encoding: 'utf8', timeout: 30000});
@@ -49,20 +28,10 @@ test('numora-seed.js gives every seed of the golden file', () => {
   }
 });
 
-test('numora-seed.js with no text gives its usage and status 2', () => {
+test('numora-seed.js with no text gives its usage and status 2',
+    {timeout: 30000}, () => {
   const run = spawnSync(process.execPath, [program],
                         {encoding: 'utf8', timeout: 30000});
   assert.equal(run.status, 2);
   assert.match(run.stderr, /^usage: numora-seed TEXT\.\.\.\n/);
-});
-
-test('every list fingerprint of the golden file', () => {
-  for (const c of cases.filter((c) => c.kind === 'list')) {
-    const normal = c.text.split(/\r\n|\r|\n/)
-                       .map((line) => line.replace(/^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g, ''))
-                       .filter((line) => line !== '')
-                       .map((line) => line + '\n').join('');
-    assert.equal(crypto.createHash('sha256').update(normal, 'utf8').digest('hex'),
-                 c.expected, `published_seeds.txt:${c.line}`);
-  }
 });

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Checks the web zip as a user gets it: one folder named like the zip, with
 # index.html and every file it loads, the licence, the README.txt,
-# numora.js and numora-seed.js; and the commands the README.txt gives, run
-# with node inside the unpacked folder: numora.js draws what the golden file
-# says, numora-seed.js prints the seed the README.txt says.
+# numora.js, numora-seed.js and numora-check.js; and the commands the
+# README.txt gives, run with node inside the unpacked folder: numora.js
+# draws what the golden file says, numora-seed.js prints the seed the
+# README.txt says, numora-check.js starts.
 # Usage: web_zip_test.sh ZIP VERSION NODE GOLDEN_OUTPUT GOLDEN_DRAWS
 set -euo pipefail
 zip=$1
@@ -25,8 +26,8 @@ folder=$work/$name
 # page opened from disk cannot do without.
 loaded=$(grep -o -E '(src|href)="[^"#?:]+"' "$folder/index.html" |
          sed -E 's/^[a-z]+="(.*)"$/\1/' | sort -u)
-for file in index.html worker.js numora.js numora-seed.js README.txt \
-    LICENSE.txt $loaded; do
+for file in index.html worker.js numora.js numora-seed.js numora-check.js \
+    README.txt LICENSE.txt $loaded; do
   [[ -f $folder/$file ]] || fail "the zip has no $name/$file"
 done
 
@@ -52,6 +53,19 @@ seed_got=$(cd "$folder" && timeout 60 "$node" numora-seed.js \
              "${seed_line#node numora-seed.js }" 2>&1) || true
 [[ -n $seed_line && "prints $seed_got" == "$seed_want" ]] ||
   fail "'$seed_line' printed '$seed_got', README.txt says '$seed_want'"
+
+# numora-check.js runs in the folder: without its files it says how to
+# use it, with status 2. (Its checks are tested on their own.)
+check_status=0
+(cd "$folder" && timeout 60 "$node" numora-check.js > "$work/out" \
+   2> "$work/err") || check_status=$?
+[[ $check_status == 2 && ! -s $work/out ]] &&
+  grep -q '^usage: node numora-check\.js RECORD ENTRANTS \[ANNOUNCEMENT\]$' \
+    "$work/err" ||
+  fail "node numora-check.js in the folder gave status $check_status and:" \
+       "$(cat "$work/out" "$work/err")"
+grep -q 'node numora-check\.js ' "$folder/README.txt" ||
+  fail "README.txt shows no 'node numora-check.js ...' command"
 
 if ((failures > 0)); then
   exit 1

@@ -32,16 +32,22 @@ Numora.commandLine = (function () {
   // 100000 around, which nobody typing into a form expects.
   function checkField(name, text) {
     const field = FIELDS[name];
+    const blankAllowed = field.preset === null;
+    if (blankAllowed && text.trim() === '') return {value: null};
+    return wholeNumber(text, field.min, field.max, blankAllowed);
+  }
+
+  // A whole number from min to max typed into a field: {value}, or {error}
+  // (which says that the field may be left blank when it may).
+  function wholeNumber(text, min, max, blankAllowed = false) {
     const trimmed = text.trim();
-    if (trimmed === '' && field.preset === null) return {value: null};
     const value = Number(trimmed);
-    if (WHOLE_NUMBER.test(trimmed) && value >= field.min &&
-        value <= field.max) {
+    if (WHOLE_NUMBER.test(trimmed) && value >= min && value <= max) {
       return {value: value + 0};  // + 0 turns -0 into 0
     }
     return {
-      error: 'Enter a whole number from ' + field.min + ' to ' + field.max +
-          (field.preset === null ? ', or leave it blank.' : '.'),
+      error: 'Enter a whole number from ' + min + ' to ' + max +
+          (blankAllowed ? ', or leave it blank.' : '.'),
     };
   }
 
@@ -98,8 +104,8 @@ Numora.commandLine = (function () {
   }
 
   return {
-    FIELDS: Object.keys(FIELDS), split, checkField, fromForm, toForm,
-    fromAddress, shareLink, withSeed,
+    FIELDS: Object.keys(FIELDS), split, checkField, wholeNumber, fromForm,
+    toForm, fromAddress, shareLink, withSeed,
   };
 })();
 

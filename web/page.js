@@ -275,19 +275,13 @@
   // appearing under it would move the Draw button away from a click.)
   function showFieldError(name) {
     const checked = lines.checkField(name, form[name].value);
-    const message = $(name + '-error');
-    message.hidden = !checked.error;
-    message.textContent = checked.error || '';
-    form[name].setAttribute('aria-invalid', checked.error ? 'true' : 'false');
+    Numora.markField(form[name], checked.error || null);
     return !checked.error;
   }
 
   function clearFieldErrors() {
     formTyped = false;
-    for (const name of lines.FIELDS) {
-      $(name + '-error').hidden = true;
-      form[name].removeAttribute('aria-invalid');
-    }
+    for (const name of lines.FIELDS) Numora.markField(form[name], null);
   }
 
   function formIsValid() {
@@ -347,27 +341,16 @@
     }
   }
 
-  function fallbackCopy(input) {
-    input.select();
-    return document.execCommand('copy');
-  }
-
   // Copies text, and says beside the button that it did.
   function copy(text, input, what) {
-    const done = (ok) => {
+    Numora.copyText(text, input).then((ok) => {
       $('copied').textContent = ok ? what + ' copied.' :
         'Could not copy: select the ' + what.toLowerCase() + ' and copy it.';
       clearTimeout(copy.timer);
       copy.timer = setTimeout(() => {
         $('copied').textContent = '';
       }, COPIED_MS);
-    };
-    const viaInput = () => done(input ? fallbackCopy(input) : false);
-    if (navigator.clipboard) {
-      navigator.clipboard.writeText(text).then(() => done(true), viaInput);
-    } else {
-      viaInput();
-    }
+    });
   }
 
   // The file's name carries the seed; "minus" keeps a negative seed's sign

@@ -1,27 +1,22 @@
-// The public draw's checks under node: a real drand quicknet round and the
-// ways a pasted round can be wrong, rounds and times, the seed of a
-// published value, and the list of entrants with its fingerprint.
+// The public draw's rules under node: a real drand quicknet round and the
+// ways a pasted round can be wrong, one encoding for each signature, rounds
+// and times, the seed of a published value and the form it is announced
+// in, and the list of entrants with its fingerprint and look-alike names.
+// The scripts run without Web Crypto, as on a page served over plain http.
+// Environment: NUMORA_CURVES (the build's web/curves.js),
+// NUMORA_NODE_MODULES (the build's npm packages, for a BLS key of the
+// tests' own).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
-import fs from 'node:fs';
-import vm from 'node:vm';
+import path from 'node:path';
+import {pathToFileURL} from 'node:url';
+import {loadPublicDraw} from './public_draw_scripts.mjs';
+import {readPublishedSeeds} from '../tests/published_seeds_reader.mjs';
 
-// public_draw.js and the build's curves.js (NUMORA_CURVES) are plain
-// scripts for the page; they run here in one context, as in the page, and
-// public_draw.js hands over what it defines through module.exports.
-const curvesPath = process.env.NUMORA_CURVES;
-if (!curvesPath) {
-  throw new Error('Set NUMORA_CURVES to the build\'s web/curves.js');
-}
-const module = {exports: null};
-const context = vm.createContext(
-    {module, crypto: globalThis.crypto, TextEncoder});
-vm.runInContext(fs.readFileSync(curvesPath, 'utf8'), context);
-vm.runInContext(
-    fs.readFileSync(new URL('public_draw.js', import.meta.url), 'utf8'),
-    context);
-const draw = module.exports;
+const Numora = loadPublicDraw();
+const drand = Numora.drand;
+const rules = Numora.publicDraw;
 
 // Round 657413 as drand published it, and its signature's SHA-256.
 const ROUND = 657413;
@@ -40,21 +35,22 @@ const ADDRESS = 'https://api.drand.sh/' +
 // 2023-09-15T11:00:03Z: genesis + 657412 * 3 s.
 const PUBLISHED_AT = Date.UTC(2023, 8, 15, 11, 0, 3);
 
-async function refused(text, message, options) {
-  await assert.rejects(draw.verifyRound(text, options), (error) => {
+function throwsWith(run, message, what) {
+  assert.throws(run, (error) => {
     if (message instanceof RegExp) {
-      assert.match(error.message, message, text);
+      assert.match(error.message, message, what);
     } else {
-      assert.equal(error.message, message, text);
+      assert.equal(error.message, message, what);
     }
     return true;
-  });
+  }, what);
 }
 
 test('a published quicknet round verifies and gives its randomness',
-    {timeout: 60000}, async () => {
+    {timeout: 60000}, () => {
       const pastes = [
         PUBLISHED,
+        '\ufeff' + PUBLISHED,
         // As drand's relay shows it, with its address before it.
         ADDRESS + '\n{"round": 657413,\n "signature": "' +
             SIGNATURE.toUpperCase() + '"}\n',
@@ -62,35 +58,122 @@ test('a published quicknet round verifies and gives its randomness',
         `  ${ROUND}\r\n${SIGNATURE}\n`,
       ];
       for (const text of pastes) {
-        const result = await draw.verifyRound(text, {round: ROUND});
+        const result = drand.verifyRound(text, {round: ROUND});
         assert.equal(result.round, ROUND);
+        assert.equal(result.signature, SIGNATURE);
         assert.equal(result.randomness, RANDOMNESS);
         assert.equal(result.time.getTime(), PUBLISHED_AT);
       }
     });
 
 test('a changed round, signature or randomness is refused',
-    {timeout: 60000}, async () => {
+    {timeout: 60000}, () => {
       const changed = (at, digit) =>
         SIGNATURE.slice(0, at) + digit + SIGNATURE.slice(at + 1);
       // The same signature for the next round.
-      await refused(`657414 ${SIGNATURE}`, NOT_GENUINE);
+      throwsWith(() => drand.verifyRound(`657414 ${SIGNATURE}`), NOT_GENUINE);
       // A digit changed: in the first the sign bit flips, and the point
       // still decodes (to the negated signature); the others leave the
-      // bytes no point of the group; the last is the point at infinity.
+      // bytes no point of the group.
       for (const signature of [changed(0, 'a'), changed(40, '0'),
-        changed(95, 'c'), 'c' + '0'.repeat(95)]) {
-        await refused(`${ROUND} ${signature}`, NOT_GENUINE);
+        changed(95, 'c')]) {
+        throwsWith(() => drand.verifyRound(`${ROUND} ${signature}`),
+            NOT_GENUINE, signature);
       }
-      await refused(
-          PUBLISHED.replace(RANDOMNESS, RANDOMNESS.replace(/^fc/, 'fd')),
-          /^The signature verifies, but the randomness given is not the SHA-256 of the signature \(fc1873a1.*\): the round was changed\.$/);
-      await refused(PUBLISHED,
-          'This is round 657413, but the draw was announced for round 657414.',
-          {round: 657414});
+      throwsWith(() => drand.verifyRound(
+          PUBLISHED.replace(RANDOMNESS, RANDOMNESS.replace(/^fc/, 'fd'))),
+      /^The signature verifies, but the randomness given is not the SHA-256 of the signature \(fc1873a1.*\): the round was changed\.$/);
+      throwsWith(() => drand.verifyRound(PUBLISHED, {round: 657414}),
+          'This is round 657413, but the draw was announced for round ' +
+          '657414.');
     });
 
-test('a paste that is no quicknet round is refused, saying why', () => {
+// BLS12-381's base field prime, from the curve's definition.
+const P = BigInt('0x1a0111ea397fe69a4b1ba7b6434bacd764774b84f38512bf6730d2' +
+    'a0f6b0f6241eabfffeb153ffffb9feffffffffaaab');
+const X_MASK = (1n << 381n) - 1n;
+const toBigInt = (hex) => BigInt('0x' + hex);
+const toHex96 = (n) => n.toString(16).padStart(96, '0');
+
+test('a signature is taken only in its one encoding', {timeout: 30000}, () => {
+  const flags = (first) => first + SIGNATURE.slice(1);
+  const cases = [
+    // The flag bits: compressed (the top bit) and not at infinity.
+    [flags('3'), /not written as a compressed point/],
+    [flags('f'), /the point at infinity/],
+    ['c' + '0'.repeat(95), /the point at infinity/],
+    // x written as p or more.
+    [toHex96((5n << 381n) | P), /not the standard encoding of its point/],
+    [toHex96((5n << 381n) | X_MASK), /not the standard encoding/],
+  ];
+  for (const [hex, message] of cases) {
+    throwsWith(() => drand.checkEncoding(rules.fromHex(hex)), message, hex);
+    throwsWith(() => drand.verifyRound(`${ROUND} ${hex}`), message, hex);
+  }
+  assert.doesNotThrow(() => drand.checkEncoding(rules.fromHex(SIGNATURE)));
+  assert.doesNotThrow(() => drand.checkEncoding(
+      rules.fromHex(toHex96((4n << 381n) | (P - 1n)))));
+});
+
+// Signatures of a key of the tests' own, made with the curve library the
+// page is bundled from (the build's npm packages): rounds signed as
+// quicknet signs them, under the same domain separation tag.
+async function ownChain(wanted) {
+  const modules = process.env.NUMORA_NODE_MODULES;
+  assert.ok(modules, 'Set NUMORA_NODE_MODULES to the build\'s node_modules');
+  const load = (file) => import(pathToFileURL(path.join(modules, file)).href);
+  const {bls12_381} = await load('@noble/curves/bls12-381.js');
+  const {sha256} = await load('@noble/hashes/sha2.js');
+  const signer = bls12_381.shortSignatures;
+  const {secretKey, publicKey} = signer.keygen(new Uint8Array(48).fill(25));
+  const chain = {publicKey: publicKey.toHex(), dst: drand.QUICKNET.dst};
+  const signed = [];
+  for (let round = 1; signed.length < wanted; round++) {
+    const message = new Uint8Array(8);
+    new DataView(message.buffer).setBigUint64(0, BigInt(round));
+    const hashed = signer.hash(sha256(message), chain.dst);
+    const bytes = signer.Signature.toBytes(signer.sign(hashed, secretKey));
+    const hex = rules.toHex(bytes);
+    // Only x below 2^381 - p has a second encoding, x + p.
+    const x = toBigInt(hex) & X_MASK;
+    if (x + P <= X_MASK) {
+      signed.push({round, hex, hashed,
+        second: toHex96((toBigInt(hex) & ~X_MASK) | (x + P))});
+    }
+  }
+  return {bls12_381, publicKey, chain, signed};
+}
+
+test('one signature gives one randomness: a second encoding is refused',
+    {timeout: 120000}, async () => {
+      const {bls12_381, publicKey, chain, signed} = await ownChain(3);
+      const signer = bls12_381.shortSignatures;
+      for (const {round, hex, hashed, second} of signed) {
+        // Read as curve libraries once read it, x taken mod p, the second
+        // encoding names the same point, which verifies...
+        const reduced = toHex96(toBigInt(second) -
+            ((toBigInt(second) & X_MASK) >= P ? P : 0n));
+        assert.equal(reduced, hex);
+        assert.ok(signer.verify(signer.Signature.fromHex(reduced), hashed,
+            publicKey));
+        // ...and its bytes would give another randomness, another seed.
+        assert.notEqual(rules.toHex(rules.sha256(rules.fromHex(second))),
+            rules.toHex(rules.sha256(rules.fromHex(hex))));
+        // The library the page is bundled with refuses it, and so does
+        // the page's own reading, which takes the first.
+        assert.equal(signer.verify(rules.fromHex(second), hashed, publicKey),
+            false);
+        assert.equal(drand.verifyRound(`${round} ${hex}`, {chain}).randomness,
+            rules.toHex(rules.sha256(rules.fromHex(hex))));
+        throwsWith(() => drand.verifyRound(`${round} ${second}`, {chain}),
+            /^The signature is not the standard encoding of its point/);
+        // The tests' key is not quicknet's.
+        throwsWith(() => drand.verifyRound(`${round} ${hex}`), NOT_GENUINE);
+      }
+    });
+
+test('a paste that is no quicknet round is refused, saying why',
+    {timeout: 30000}, () => {
   const form = /Paste the round as drand publishes it/;
   const otherChain = /is another drand chain's, not quicknet's: a round of another chain does not verify against drand quicknet's public key\.$/;
   const cases = [
@@ -106,6 +189,7 @@ test('a paste that is no quicknet round is refused, saying why', () => {
     [`{"round": -3, "signature": "${SIGNATURE}"}`, 'The round must be a whole number from 1 up, not -3.'],
     [`{"round": 9007199254740993, "signature": "${SIGNATURE}"}`, /^The round must be a whole number from 1 up/],
     [`-3 ${SIGNATURE}`, 'The round must be a whole number from 1 up, not "-3".'],
+    [`{"round": 1e400, "signature": "${SIGNATURE}"}`, 'The round must be a whole number from 1 up, not a number beyond any round.'],
     [`{"round": 657413, "signature": 5}`, 'The signature must be text of 96 hexadecimal digits, not 5.'],
     [`${ROUND} ${SIGNATURE.slice(2)}`, 'The signature must be 96 hexadecimal digits; it has 94.'],
     [`${ROUND} ${SIGNATURE.slice(1)}g`, 'The signature must be 96 hexadecimal digits (0-9, a-f); it holds "g".'],
@@ -119,7 +203,7 @@ test('a paste that is no quicknet round is refused, saying why', () => {
     [ADDRESS.replace(/657413$/, '657414') + ' ' + PUBLISHED, 'The address is that of round 657414, but the round pasted is 657413.'],
   ];
   for (const [text, message] of cases) {
-    assert.throws(() => draw.parseRound(text), (error) => {
+    assert.throws(() => drand.parseRound(text), (error) => {
       if (message instanceof RegExp) {
         assert.match(error.message, message, text);
       } else {
@@ -130,16 +214,8 @@ test('a paste that is no quicknet round is refused, saying why', () => {
   }
 });
 
-test('a page served over plain http says it needs https', async () => {
-  const bare = {exports: null};
-  vm.runInNewContext(
-      fs.readFileSync(new URL('public_draw.js', import.meta.url), 'utf8'),
-      {module: bare, crypto: {}, TextEncoder});
-  await assert.rejects(bare.exports.seedFromValue('x'),
-      {message: /^This page needs https:/});
-});
-
-test('rounds and times meet at each round\'s publication', () => {
+test('rounds and times meet at each round\'s publication',
+    {timeout: 30000}, () => {
   const genesis = Date.UTC(2023, 7, 23, 15, 9, 27);
   const cases = [
     [genesis, 1], [genesis + 1, 2], [genesis + 2999, 2], [genesis + 3000, 2],
@@ -147,133 +223,219 @@ test('rounds and times meet at each round\'s publication', () => {
     [PUBLISHED_AT + 1, ROUND + 1],
   ];
   for (const [ms, round] of cases) {
-    assert.equal(draw.roundAt(new Date(ms)), round, new Date(ms).toISOString());
+    assert.equal(drand.roundAt(new Date(ms)), round, new Date(ms).toISOString());
   }
-  assert.equal(draw.roundTime(1).getTime(), genesis);
-  assert.equal(draw.roundTime(ROUND).toISOString(), '2023-09-15T11:00:03.000Z');
-  assert.equal(draw.roundAddress(ROUND), ADDRESS);
-  assert.throws(() => draw.roundAt(new Date(genesis - 1)),
+  assert.equal(drand.roundTime(1).getTime(), genesis);
+  assert.equal(drand.roundTime(ROUND).toISOString(), '2023-09-15T11:00:03.000Z');
+  assert.equal(drand.roundAddress(ROUND), ADDRESS);
+  assert.throws(() => drand.roundAt(new Date(genesis - 1)),
       {message: 'drand quicknet published its first round at ' +
           '2023-08-23T15:09:27.000Z; there is no round before then.'});
-  assert.throws(() => draw.roundAt(new Date('not a date')),
+  assert.throws(() => drand.roundAt(new Date('not a date')),
       {message: 'That is not a valid time.'});
-  assert.throws(() => draw.roundTime(2 ** 52),
+  assert.throws(() => drand.roundTime(2 ** 52),
       {message: 'Round 4503599627370496 lies beyond the dates of a calendar.'});
   for (const round of [0, -1, 1.5, NaN]) {
-    assert.throws(() => draw.roundTime(round),
+    assert.throws(() => drand.roundTime(round),
         {message: /^A round is a whole number from 1 up/});
   }
 });
 
-// Seeds computed apart from the code, with Python's hashlib:
-// int.from_bytes(sha256(value.encode()).digest()[:8], 'big') % 2147483646 + 1
-// of the value normalised.
-const SEEDS = [
-  [RANDOMNESS, 1882423178],
-  ['Hello, world', 1470824149],
-  ['The closing price of X', 934464255],
-  ['Zürich 2026 — €', 1158548595],
-  ['a', 1954136609],
-  ['x', 1827342673],
-  // No-break spaces are not the white space that is trimmed.
-  ['\u00a0x\u00a0', 1437473291],
-];
-
-test('a published value gives the seed that hashlib gives', async () => {
-  for (const [value, seed] of SEEDS) {
-    const result = await draw.seedFromValue(value);
-    assert.deepEqual({...result}, {normalised: value, seed}, value);
-  }
-});
-
-// The cases that numora-seed and the page must agree on, when the sources
-// hold them (tests/golden/published_seeds.txt, whose head says how they
-// are written): seeds, refused values and lists' fingerprints.
-const GOLDEN = new URL('../tests/golden/published_seeds.txt', import.meta.url);
-const UNESCAPE = {s: ' ', t: '\t', n: '\n', v: '\v', f: '\f', r: '\r',
-  '\\': '\\'};
-
-function unescape(text) {
-  return text.replace(/\\(u[0-9A-Fa-f]{4}|[stnvfr\\])/g, (_, code) =>
-    code.length === 5 ? String.fromCharCode(parseInt(code.slice(1), 16)) :
-      UNESCAPE[code]);
-}
 
 test('the golden published values give the seeds and fingerprints listed',
-    {skip: !fs.existsSync(GOLDEN) && 'the sources hold no golden file of ' +
-        'published values yet'},
-    async () => {
-      const lines = fs.readFileSync(GOLDEN, 'utf8').split('\n')
-          .filter((line) => line !== '' && !line.startsWith('#'));
-      assert.ok(lines.length > 0, 'the golden file holds no case');
-      for (const line of lines) {
-        const [, kind, expected, escaped = ''] =
-            /^(seed|list) (\S+)(?: (.*))?$/.exec(line) ?? [];
-        assert.ok(kind, 'a case that is no case: ' + line);
-        const text = unescape(escaped);
-        if (kind === 'list') {
-          const list = draw.normaliseEntrants(text);
-          assert.equal(await draw.fingerprint(list.text), expected, line);
-        } else if (expected === 'refused') {
-          await assert.rejects(draw.seedFromValue(text),
-              {message: /^The published value is empty/}, line);
+    {timeout: 30000}, () => {
+      const golden = new URL('../tests/golden/published_seeds.txt',
+          import.meta.url);
+      for (const c of readPublishedSeeds(golden)) {
+        const where = 'published_seeds.txt:' + c.line;
+        if (c.kind === 'list') {
+          const list = rules.normaliseEntrants(c.text);
+          assert.equal(list.fingerprint, c.expected, where);
+          assert.equal(rules.fingerprint(list.text), c.expected, where);
+        } else if (c.expected === 'refused') {
+          // Empty, or not UTF-8 (U+FFFD): each has its own message.
+          assert.throws(() => rules.seedFromValue(c.text),
+              {message: /^The published value (is empty|holds)/}, where);
         } else {
-          assert.equal((await draw.seedFromValue(text)).seed,
-              Number(expected), line);
+          assert.equal(rules.seedFromValue(c.text).seed, Number(c.expected),
+              where);
         }
       }
     });
 
-test('white space around and inside a value does not change its seed',
-    async () => {
-      const variants = [
-        ' The closing price of X', 'The closing price of X\n',
-        '\t\v\fThe  closing\r\nprice\tof \n X \r',
+test('a value is trimmed of ASCII white space only, and refused when it ' +
+    'cannot be hashed as shown', {timeout: 30000}, () => {
+  const variants = [
+    ' The closing price of X', 'The closing price of X\n',
+    '\t\v\fThe  closing\r\nprice\tof \n X \r',
+  ];
+  for (const value of variants) {
+    const result = rules.seedFromValue(value);
+    assert.equal(result.normalised, 'The closing price of X');
+    assert.equal(result.seed, 934464255);
+  }
+  // Unicode's other spaces are part of the value, as numora-seed takes them.
+  for (const value of ['\u00a0', '\u3000', '\u2028']) {
+    assert.equal(rules.seedFromValue(value).normalised, value);
+  }
+  const refusals = [
+    ['', /^The published value is empty: give the value the seed comes from\.$/],
+    [' \t\r\n\v\f ', /^The published value is empty/],
+    ['a\ud800b', /^The published value holds a broken character \(half of a UTF-16 pair\)/],
+    ['a\udc00', /broken character/],
+    ['caf\ufffd', /^The published value holds the character U\+FFFD .*not valid UTF-8/],
+  ];
+  for (const [value, message] of refusals) {
+    throwsWith(() => rules.seedFromValue(value), message, JSON.stringify(value));
+  }
+});
+
+const FORM = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #';
+const RESULT = 'Lotto 6 aus 49 on 2027-01-09: 3 7 19 23 31 44, Superzahl 0';
+
+test('a value\'s form marks each number with #', {timeout: 30000}, () => {
+  assert.equal(rules.parseValueForm(' Lotto 6 aus 49 on 2027-01-09:\n' +
+      '# # # # # #,  Superzahl # '), FORM);
+  const refusals = [
+    [' \n ', /^Write the form in which the value will be published, with #/],
+    ['The Lotto numbers on Saturday', /^The form has no #/],
+    ['Numbers ##', /"##" puts a number place \(#\) right beside another/],
+    ['Draw 7#', /"7#"/],
+    ['Draw #1', /"#1"/],
+    ['Draw # \ufffd', /U\+FFFD/],
+  ];
+  for (const [form, message] of refusals) {
+    throwsWith(() => rules.parseValueForm(form), message, form);
+  }
+});
+
+test('a value must fit its announced form, each number written one way',
+    {timeout: 30000}, () => {
+      assert.equal(rules.fitValue(FORM, RESULT), RESULT);
+      assert.equal(rules.fitValue(FORM, '\n' + RESULT.replace(/ /g, '  \t')),
+          RESULT);
+      assert.equal(rules.fitValue('# and #', '100 and 0'), '100 and 0');
+      const refusals = [
+        [RESULT.replace(' 3 ', ' 03 '), 'The value writes the number 03 ' +
+            'with a leading zero: write 3, since each number has one way of ' +
+            'being written.'],
+        [RESULT.replace('Superzahl 0', 'Superzahl 00'), /number 00 .*write 0,/],
+        [RESULT.replace(', Superzahl', ' Superzahl'), 'The value does not ' +
+            'fit the announced form: after "… 19 23 31 44" the form goes ' +
+            'on with ", Superzahl …", and the value with " Superzahl 0".'],
+        [RESULT.replace('19', 'nineteen'), /^The value does not fit the announced form: after "…-01-09: 3 7 " the form has a number \(#\), and the value has "nineteen 23 …"\.$/],
+        [RESULT.replace('Lotto', 'lotto'), /^The value does not fit the announced form: at its start the form goes on with "Lotto 6 aus …", and the value with "lotto 6 aus …"\.$/],
+        [RESULT + ' (draw 2)', 'The value goes on where the announced form ' +
+            'ends: " (draw 2)" is more than the form holds.'],
+        [RESULT.replace(' 44', ''), /after "…3 7 19 23 31" the form goes on with " #, Superzah…", and the value with ", Superzahl …"\.$/],
+        [RESULT.replace('Superzahl 0', 'Superzahl'), /the form goes on with " #", and the value with nothing more\.$/],
+        [RESULT.replace(' aus', '\u00a0aus'), /the value with "<U\+00A0>aus 49 on/],
+        [RESULT.replace('3', '\u0663'), /form has a number/],
+        ['', 'Paste the published value.'],
+        [RESULT + '\ufffd', /U\+FFFD/],
       ];
-      for (const value of variants) {
-        const result = await draw.seedFromValue(value);
-        assert.equal(result.normalised, 'The closing price of X');
-        assert.equal(result.seed, 934464255);
+      for (const [value, message] of refusals) {
+        throwsWith(() => rules.fitValue(FORM, value), message, value);
       }
-      for (const empty of ['', ' \t\r\n\v\f ']) {
-        await assert.rejects(draw.seedFromValue(empty), {
-          message: 'The published value is empty: give the value the seed ' +
-              'comes from.',
-        });
-      }
-      await assert.rejects(draw.seedFromValue('a\ud800b'),
-          {message: /^The published value holds a broken character/});
     });
 
 const sha256sum = (text) => createHash('sha256').update(text).digest('hex');
 
-test('a list of entrants is normalised line by line', async () => {
-  const list = draw.normaliseEntrants(
-      'Ann\r\n  Bob \r\n\r\nAnn\rCléo\t\n\n Dai\n\u00a0Eve\n\nAnn');
-  assert.deepEqual(JSON.parse(JSON.stringify(list)), {
-    text: 'Ann\nBob\nAnn\nCléo\nDai\n\u00a0Eve\nAnn\n',
-    names: ['Ann', 'Bob', 'Ann', 'Cléo', 'Dai', '\u00a0Eve', 'Ann'],
-    count: 7,
-    repeated: [{name: 'Ann', times: 3}],
-  });
+test('a list of entrants is normalised line by line', {timeout: 30000}, () => {
+  const list = rules.normaliseEntrants(
+      '\ufeffAnn\r\n  Bob \r\n\r\nAnn\rCléo\t\n\n Dai\n\u00a0Eve\n\nAnn');
+  assert.equal(list.text, 'Ann\nBob\nAnn\nCléo\nDai\n\u00a0Eve\nAnn\n');
+  assert.deepEqual([...list.names],
+      ['Ann', 'Bob', 'Ann', 'Cléo', 'Dai', '\u00a0Eve', 'Ann']);
+  assert.equal(list.count, 7);
+  assert.equal(list.fingerprint, sha256sum(list.text));
+  assert.deepEqual(JSON.parse(JSON.stringify(list.repeated)),
+      [{name: 'Ann', times: 3}]);
   // sha256sum of the normalised file, from Python's hashlib.
   assert.equal(
-      await draw.fingerprint(
-          draw.normaliseEntrants('Ann\r\n  Bob \r\n\r\nAnn\rCléo\t\n\n Dai\n')
-              .text),
+      rules.normaliseEntrants('Ann\r\n  Bob \r\n\r\nAnn\rCléo\t\n\n Dai\n')
+          .fingerprint,
       'e6c3e453e8c3d021404df87928b69a592c3e8d368cac45f6cb7c9eae46ffac73');
-  assert.throws(() => draw.normaliseEntrants(' \r\n\t\n'),
-      {message: 'The list has no entrants.'});
+  throwsWith(() => rules.normaliseEntrants(' \r\n\t\n'),
+      'The list has no entrants.');
 });
 
-test('a list holds at most 32767 entrants', {timeout: 30000}, async () => {
+test('names that look alike, hide characters or mix scripts are listed',
+    {timeout: 30000}, () => {
+      const plain = (value) => JSON.parse(JSON.stringify(value));
+      const cases = [
+        // [names, look-alike groups, hidden, mixed]
+        [['Alice', 'ALICE', 'Bob'], [{names: ['Alice', 'ALICE'],
+          entrants: [1, 2]}], [], []],
+        [['Zo\u00eb', 'Zoe\u0308'], [{names: ['Zo\u00eb', 'Zoe\u0308'],
+          entrants: [1, 2]}], [], []],
+        [['Alice', 'Ali\u200bce'], [{names: ['Alice', 'Ali\u200bce'],
+          entrants: [1, 2]}],
+        [{name: 'Ali\u200bce', entrant: 2, characters: ['U+200B']}], []],
+        [['Alice\u00a0', 'Alice'], [{names: ['Alice\u00a0', 'Alice'],
+          entrants: [1, 2]}],
+        [{name: 'Alice\u00a0', entrant: 1, characters: ['U+00A0']}], []],
+        // Shown right to left, "boB" reads "Bob".
+        [['Bob', '\u202eboB'], [{names: ['Bob', '\u202eboB'],
+          entrants: [1, 2]}], [{name: '\u202eboB', entrant: 2,
+          characters: ['U+202E']}], []],
+        [['Alice', '\u0410lice'], [], [], [{name: '\u0410lice',
+          entrant: 2, scripts: ['Latin', 'Cyrillic']}]],
+        [['\u0391lpha'], [], [], [{name: '\u0391lpha', entrant: 1,
+          scripts: ['Latin', 'Greek']}]],
+        // Compatibility forms, and folding beyond lower case.
+        [['\uff21nna', 'Anna', 'Stra\u00dfe', 'STRASSE'],
+          [{names: ['\uff21nna', 'Anna'], entrants: [1, 2]},
+            {names: ['Stra\u00dfe', 'STRASSE'], entrants: [3, 4]}], [], []],
+        // Exact repeats are repeats, not look-alikes; all-Cyrillic names
+        // mix nothing.
+        [['Ann', 'Ann', '\u0410\u043d\u043d\u0430', 'Ann Lee'], [], [], []],
+      ];
+      for (const [names, lookAlikes, hidden, mixed] of cases) {
+        const list = rules.normaliseEntrants(names.join('\n'));
+        const what = JSON.stringify(names);
+        assert.equal(list.count, names.length, what);
+        assert.equal(list.fingerprint, sha256sum(names.join('\n') + '\n'),
+            what);
+        assert.deepEqual(plain(list.lookAlikes), lookAlikes, what);
+        assert.deepEqual(plain(list.hidden), hidden, what);
+        assert.deepEqual(plain(list.mixed), mixed, what);
+      }
+      assert.equal(rules.showName('Ali\u200bce\u00a0'),
+          'Ali<U+200B>ce<U+00A0>');
+    });
+
+test('a line with no visible character is refused with its number',
+    {timeout: 30000}, () => {
+      const cases = [
+        ['Alice\n\u00a0\n\u200b\nBob', 2, 'U+00A0'],
+        ['Alice\r\n\r\n\u200b\u200d\r\nBob', 3, 'U+200B, U+200D'],
+        ['Alice\n\u3000', 2, 'U+3000'],
+        ['\u202e', 1, 'U+202E'],
+        ['Alice\n\u2800', 2, 'U+2800'],
+      ];
+      for (const [text, line, characters] of cases) {
+        assert.throws(() => rules.normaliseEntrants(text), (error) => {
+          assert.equal(error.message, 'Line ' + line + ' of the list has no ' +
+              'visible character (only ' + characters + '): write a name ' +
+              'there, or remove the line.');
+          assert.equal(error.line, line);
+          return true;
+        }, JSON.stringify(text));
+      }
+      for (const [text, line] of [['Ann\nB\ud800b', 2], ['Ann\n\nCaf\ufffd', 3]]) {
+        assert.throws(() => rules.normaliseEntrants(text), (error) =>
+          error.line === line && error.message.startsWith('Line ' + line));
+      }
+    });
+
+test('a list holds at most 32767 entrants', {timeout: 30000}, () => {
   const names = Array.from({length: 32768}, (_, i) => `Entrant ${i + 1}`);
-  const most = draw.normaliseEntrants(names.slice(0, 32767).join('\r\n'));
+  const most = rules.normaliseEntrants(names.slice(0, 32767).join('\r\n'));
   assert.equal(most.count, 32767);
   assert.equal(most.names[32766], 'Entrant 32767');
-  assert.equal(await draw.fingerprint(most.text), sha256sum(most.text));
-  assert.throws(() => draw.normaliseEntrants(names.join('\n')), {
-    message: 'The list has 32768 entrants; a draw takes at most 32767, the ' +
-        'largest number it can draw.',
-  });
+  assert.equal(most.fingerprint, sha256sum(most.text));
+  throwsWith(() => rules.normaliseEntrants(names.join('\n')),
+      'The list has 32768 entrants; a draw takes at most 32767, the ' +
+      'largest number it can draw.');
 });

@@ -1,204 +1,207 @@
-// The page's public draw: announce, draw, record and check. The numbers
-// come from the console program's core (Numora.drawOnce); the round's
-// check, the seed and the list's fingerprint from Numora.publicDraw; the
-// texts from Numora.drawRecord.
+// The page's public draw (index.html#public): announce, draw, and check.
+// The texts and the check are the DOM-free modules' (Numora.drawRecord,
+// Numora.recordCheck), the round and the seed Numora.drand's and
+// Numora.publicDraw's, and the numbers the console program's core's
+// (Numora.drawOnce). This file reads the fields, keeps what was done in
+// one state, and shows it with one render().
+//
+// A draw takes its settings from the announcement's text, not from the
+// fields that wrote it: an announcement published in an earlier session,
+// pasted back, draws as it was published.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
-  const checks = Numora.publicDraw;
+  const drand = Numora.drand;
+  const parts = Numora.publicDraw;
   const texts = Numora.drawRecord;
 
-  // ---- The page's two modes: #public shows the public draw. -------------
+  // How long "Copied" stays beside the Copy button.
+  const COPIED_MS = 4000;
 
-  function showMode() {
-    const isPublic = location.hash === '#public';
-    $('numbers').hidden = isPublic;
-    $('public').hidden = !isPublic;
-    const [current, other] = isPublic ?
-      [$('mode-public'), $('mode-numbers')] :
-      [$('mode-numbers'), $('mode-public')];
-    current.setAttribute('aria-current', 'page');
-    other.removeAttribute('aria-current');
-  }
-  window.addEventListener('hashchange', showMode);
-  showMode();
+  // The fields each step reads, in the page's order: a step's press marks
+  // those of its own fields that do not pass, and the first takes the
+  // focus.
+  const STEP_FIELDS = {
+    announce: ['draw-title', 'winners-count', 'reserves-count', 'drand-time',
+      'value-form', 'entrants'],
+    draw: ['announcement', 'entrants', 'published-value'],
+    check: ['record-to-check', 'entrants-to-check'],
+  };
 
-  // ---- Fields ----------------------------------------------------------------
+  // The fields as a step's status names them.
+  const FIELD_NAMES = {
+    'draw-title': 'the title', 'winners-count': 'Winners',
+    'reserves-count': 'Reserves', 'drand-time': 'the time of the draw',
+    'value-form': 'the value\'s form', 'entrants': 'the entrants',
+    'announcement': 'the announcement',
+    'published-value': 'the published value',
+    'record-to-check': 'the record', 'entrants-to-check': 'the entrants',
+  };
 
-  // A count typed into a field: a whole number from min up.
-  function count(id, min) {
-    const text = $(id).value.trim();
-    const value = Number(text);
-    if (!/^[0-9]+$/.test(text) || value < min || value > 32767) {
-      throw new FieldError(id, 'Enter a whole number from ' + min +
-          ' to 32767.');
-    }
-    return value;
-  }
+  // What the public draw shows.
+  //   errors        field id -> the message at that field
+  //   list          the entrants field read as it is typed, null while
+  //                 it is blank or does not pass
+  //   announcement  phase 'idle', 'written' or 'failed'; once written:
+  //                 text, list (null without one), fields (what the
+  //                 fields held); status once written or failed
+  //   draw          phase 'idle', 'drawing', 'drawn' or 'failed'; once
+  //                 drawn: draw, record, inputs (what the fields it read
+  //                 held); status once drawn or failed
+  //   check         phase 'idle', 'checking', 'done' or 'failed'; once
+  //                 done: correct, answer; status once failed
+  //   copied        what the Copy button last said, until it goes
+  const state = {
+    errors: {},
+    list: null,
+    announcement: {phase: 'idle'},
+    draw: {phase: 'idle'},
+    check: {phase: 'idle'},
+    copied: '',
+  };
 
   class FieldError extends Error {
-    constructor(id, message) {
+    constructor(field, message) {
       super(message);
-      this.field = id;
+      this.field = field;
     }
   }
 
-  // Shows an error at its field (or in the step's status when it belongs
-  // to no field), and clears the others of the step.
-  function showError(step, error) {
-    for (const id of step.fields) clearFieldError(id);
-    if (error instanceof FieldError) {
-      const message = $(error.field + '-error');
-      message.hidden = false;
-      message.textContent = error.message;
-      $(error.field).setAttribute('aria-invalid', 'true');
-      $(error.field).focus();
-      $(step.status).textContent = 'Nothing was drawn: see the field marked.';
-    } else {
-      $(step.status).textContent = error.message;
+  // Runs read(); an Error it throws becomes the message at `field`.
+  function atField(field, read) {
+    try {
+      return read();
+    } catch (error) {
+      if (error instanceof FieldError) throw error;
+      throw new FieldError(field, error.message);
     }
-    $(step.status).classList.add('failed');
   }
 
-  function clearFieldError(id) {
-    $(id + '-error').hidden = true;
-    $(id).removeAttribute('aria-invalid');
+  // Runs read(); a FieldError it throws goes into errors (field id ->
+  // message), and gives null, so that one press marks every field that
+  // does not pass.
+  function collect(errors, read) {
+    try {
+      return read();
+    } catch (error) {
+      if (!(error instanceof FieldError)) throw error;
+      errors[error.field] = error.message;
+      return null;
+    }
   }
 
-  function source() {
+  function value(id) {
+    return $(id).value;
+  }
+
+  // ---- Reading the fields ------------------------------------------------
+
+  // Blank as the console program reads white space: ASCII's six
+  // characters.
+  function blank(text) {
+    return parts.normalise(text) === '';
+  }
+
+  function count(id, min) {
+    const checked = Numora.commandLine.wholeNumber(value(id), min,
+        parts.MOST_ENTRANTS);
+    if (checked.error) throw new FieldError(id, checked.error);
+    return checked.value;
+  }
+
+  // The list in a field, with its fingerprint; null when it is blank and
+  // may be.
+  function readList(id, required) {
+    const text = value(id);
+    if (blank(text)) {
+      if (required) {
+        throw new FieldError(id, 'Give the list of entrants, one a line.');
+      }
+      return null;
+    }
+    return atField(id, () => parts.normaliseEntrants(text));
+  }
+
+  function seedSource() {
     return document.querySelector('input[name="seed-source"]:checked').value;
   }
 
-  // The round that the time in the announcement names.
-  function announcedRound() {
-    const text = $('drand-time').value;
-    if (text === '') throw new FieldError('drand-time', 'Give the time of the draw.');
-    const time = new Date(text + 'Z');  // the field holds UTC
-    try {
-      return checks.roundAt(time);
-    } catch (error) {
-      throw new FieldError('drand-time', error.message);
+  // The round that the time in the field names: {round, time}. now: the
+  // device's clock, which the round must not have reached.
+  function readDrandTime(now) {
+    const text = value('drand-time');
+    if (text === '') {
+      throw new FieldError('drand-time', 'Give the time of the draw.');
     }
+    const round = atField('drand-time',
+        () => drand.roundAt(new Date(text + 'Z')));  // the field holds UTC
+    const time = drand.roundTime(round);
+    if (now !== null && time.getTime() <= now.getTime()) {
+      throw new FieldError('drand-time', 'That time has passed: drand ' +
+          'quicknet round ' + round + ' was published at ' + texts.utc(time) +
+          ', so anyone can know its value. Choose a time still to come, ' +
+          'after entries close.');
+    }
+    return {round, time};
   }
 
-  function showRound() {
-    const out = $('drand-round');
-    try {
-      const round = announcedRound();
-      out.textContent = 'drand quicknet round ' + round + ', published at ' +
-          texts.utc(checks.roundTime(round)) + ': ' + checks.roundAddress(round);
-    } catch (error) {
-      out.textContent = '';
+  // Every field that Announce reads, read once: the settings of the
+  // announcement, or the fields' messages (errors: field id -> message).
+  function readAnnounceFields(errors) {
+    const read = (reader) => collect(errors, reader);
+    const title = read(() => atField('draw-title',
+        () => texts.normaliseTitle(value('draw-title'))));
+    const winners = read(() => count('winners-count', 1));
+    const reserves = read(() => count('reserves-count', 0));
+    const source = seedSource() === 'drand' ?
+      read(() => ({kind: 'drand', round: readDrandTime(new Date()).round})) :
+      read(() => ({kind: 'value', form: atField('value-form',
+          () => parts.parseValueForm(value('value-form')))}));
+    const list = read(() => readList('entrants', false));
+    if (list && winners !== null && reserves !== null &&
+        winners + reserves > list.count) {
+      errors['winners-count'] = 'There are ' + (winners + reserves) +
+          ' winners and reserves but only ' + list.count + ' entrants.';
     }
+    if (Object.keys(errors).length > 0) return null;
+    return {version: Numora.version, title, winners, reserves, list, source};
   }
 
-  function showSource() {
-    const drand = source() === 'drand';
-    $('drand-source').hidden = !drand;
-    $('value-source').hidden = drand;
+  // What the fields that write the announcement hold, to tell when they
+  // change.
+  function announceFields() {
+    return STEP_FIELDS.announce.map(value).concat(seedSource()).join('\u0000');
   }
 
-  // The list, when one is given, with its fingerprint; the names given
-  // more than once are listed, since each is an entry of its own.
-  async function readList(id, required) {
-    if ($(id).value.trim() === '' && !required) return null;
-    let list;
-    try {
-      list = checks.normaliseEntrants($(id).value);
-    } catch (error) {
-      throw new FieldError(id, error.message);
-    }
-    list.fingerprint = await checks.fingerprint(list.text);
-    return list;
+  // What the fields that a draw reads hold.
+  function drawInputs() {
+    return STEP_FIELDS.draw.map(value).join('\u0000');
   }
 
-  function describeList(list) {
-    let text = list.count + ' entrants; fingerprint ' + list.fingerprint + '.';
-    if (list.repeated.length > 0) {
-      text += ' Given more than once, each time an entry of its own: ' +
-          list.repeated.map((r) => r.name + ' (' + r.times + ' times)')
-              .join(', ') + '.';
+  // ---- Announce ----------------------------------------------------------
+
+  function announce() {
+    const errors = {};
+    const settings = readAnnounceFields(errors);
+    if (settings === null) {
+      fail('announce', errors, 'Nothing was written');
+      return;
     }
-    return text;
+    const text = texts.makeAnnouncement(settings);
+    $('announcement').value = text;
+    setErrors('announce', {});
+    state.announcement = {
+      phase: 'written', text, list: settings.list, fields: announceFields(),
+      status: 'Publish this announcement' + (settings.list ?
+        ', and entrants.txt beside it,' : '') + ' before entries close.',
+    };
+    render();
   }
 
-  // ---- Announce ----------------------------------------------------------------
+  // ---- Draw ----------------------------------------------------------------
 
-  const announceStep = {
-    fields: ['winners-count', 'reserves-count', 'entrants', 'drand-time',
-      'value-description'],
-    status: 'announce-status',
-  };
-
-  async function announce() {
-    $('announce-status').textContent = '';
-    $('announce-status').classList.remove('failed');
-    try {
-      for (const id of announceStep.fields) clearFieldError(id);
-      const winners = count('winners-count', 1);
-      const reserves = count('reserves-count', 0);
-      const list = await readList('entrants', false);
-      if (list) checkPrizes(winners, reserves, list);
-      const seedSource = announcedSource();
-      $('announcement').value = texts.makeAnnouncement({
-        version: Numora.version, winners, reserves, list, source: seedSource,
-        address: seedSource.kind === 'drand' ?
-          checks.roundAddress(seedSource.round) : null,
-      });
-      $('entrants-info').textContent = list ? describeList(list) : '';
-      $('announce-status').textContent = 'Publish this announcement ' +
-          'before entries close.';
-    } catch (error) {
-      showError(announceStep, error);
-    }
-  }
-
-  function announcedSource() {
-    if (source() === 'drand') {
-      const round = announcedRound();
-      return {kind: 'drand', round, time: checks.roundTime(round)};
-    }
-    const description = $('value-description').value.trim();
-    if (description === '') {
-      throw new FieldError('value-description', 'Say which value the seed ' +
-          'will come from: who publishes it, and when.');
-    }
-    return {kind: 'value', description};
-  }
-
-  function checkPrizes(winners, reserves, list) {
-    if (winners + reserves > list.count) {
-      throw new FieldError('winners-count', 'There are ' +
-          (winners + reserves) + ' winners and reserves but only ' +
-          list.count + ' entrants.');
-    }
-  }
-
-  // ---- Draw --------------------------------------------------------------------
-
-  const drawStep = {
-    fields: ['winners-count', 'reserves-count', 'entrants', 'published-value',
-      'drand-time', 'value-description'],
-    status: 'public-status',
-  };
-
-  // The value the seed comes from, checked: a drand round must verify, and
-  // be the one announced when the announcement named one.
-  async function publishedValue(text, kind, round) {
-    if (kind === 'drand') {
-      const options = round === null ? {} : {round};
-      const checked = await checks.verifyRound(text, options);
-      const pasted = checks.parseRound(text);
-      return {
-        value: checked.randomness,
-        source: {kind: 'drand', round: checked.round, time: checked.time,
-          signature: pasted.signature},
-      };
-    }
-    return {value: text, source: null};
-  }
-
-  // The numbers of a unique round of `size` from 1 to `entrants`.
+  // The numbers of a unique round of `size` from 1 to `entrants`, as the
+  // console program draws them.
   async function drawNumbers(seed, size, entrants) {
     const args = ['-s' + seed, '-n' + size, '-h' + entrants, '/u'];
     const result = await Numora.drawOnce(args);
@@ -207,190 +210,357 @@
         .slice(0, size).map(Number);
   }
 
-  let lastDraw = null;
+  // The announcement in its field, read as the check reads it: {settings,
+  // fingerprint}.
+  function readAnnouncement() {
+    const text = value('announcement');
+    if (blank(text)) {
+      throw new FieldError('announcement', 'Announce first, or paste the ' +
+          'announcement you published.');
+    }
+    return atField('announcement',
+        () => Numora.recordCheck.checkAnnouncement(text));
+  }
+
+  // The list the announcement names: its fingerprint when it gave one, and
+  // enough entrants for the prizes.
+  function readAnnouncedList(announced) {
+    const list = readList('entrants', true);
+    const wanted = announced.list;
+    if (wanted && wanted.fingerprint !== list.fingerprint) {
+      throw new FieldError('entrants', 'This list\'s fingerprint is ' +
+          list.fingerprint + ', not the announced ' + wanted.fingerprint +
+          ': it is not the list the announcement was made for.');
+    }
+    const places = announced.winners + announced.reserves;
+    if (places > list.count) {
+      throw new FieldError('entrants', 'The announcement has ' + places +
+          ' winners and reserves, but the list only ' + list.count +
+          ' entrants.');
+    }
+    return list;
+  }
+
+  // The published value, checked against the announcement: the announced
+  // drand round, verified; or a value that fits the announced form. Gives
+  // the record's seed source and the value the seed is made from.
+  function readPublished(announced) {
+    const text = value('published-value');
+    if (blank(text)) {
+      throw new FieldError('published-value', 'Paste the published value.');
+    }
+    return atField('published-value', () => {
+      if (announced.source.kind === 'drand') {
+        const round = drand.verifyRound(text, {round: announced.source.round});
+        return {source: {kind: 'drand', round: round.round,
+          signature: round.signature}, value: round.randomness};
+      }
+      return {source: announced.source,
+        value: parts.fitValue(announced.source.form, text)};
+    });
+  }
 
   async function publicDraw() {
-    const status = $('public-status');
-    status.classList.remove('failed');
-    status.textContent = 'Drawing…';
-    $('record').value = '';
-    $('record-print').textContent = '';
-    $('prizes').hidden = true;
-    $('record-actions').hidden = true;
-    lastDraw = null;
+    const errors = {};
+    const read = (reader) => collect(errors, reader);
+    state.draw = {phase: 'drawing', status: 'Drawing…'};
+    render();
     try {
-      for (const id of drawStep.fields) clearFieldError(id);
-      const winners = count('winners-count', 1);
-      const reserves = count('reserves-count', 0);
-      const list = await readList('entrants', true);
-      checkPrizes(winners, reserves, list);
-      $('entrants-info').textContent = describeList(list);
-      if ($('published-value').value.trim() === '') {
-        throw new FieldError('published-value', 'Paste the published value.');
+      const checked = read(readAnnouncement);
+      const announced = checked && checked.settings;
+      const list = read(() => announced ? readAnnouncedList(announced) :
+        readList('entrants', true));
+      const published = announced && read(() => readPublished(announced));
+      if (Object.keys(errors).length > 0) {
+        fail('draw', errors, 'Nothing was drawn');
+        return;
       }
-      let round = null;
-      let seedSource;
-      if (source() === 'drand') {
-        round = $('drand-time').value === '' ? null : announcedRound();
-      } else {
-        seedSource = announcedSource();
-      }
-      let published;
-      try {
-        published = await publishedValue($('published-value').value,
-            source(), round);
-      } catch (error) {
-        throw new FieldError('published-value', error.message);
-      }
-      const {normalised, seed} = await checks.seedFromValue(published.value);
-      const numbers = await drawNumbers(seed, winners + reserves, list.count);
+      const inputs = drawInputs();
+      const {normalised, seed} = await parts.seedFromValue(published.value);
+      const numbers = await drawNumbers(seed,
+          announced.winners + announced.reserves, list.count);
       const draw = {
-        version: Numora.version, winners, reserves, list,
-        source: published.source || seedSource, value: normalised, seed,
-        numbers, time: new Date(),
+        version: Numora.version, title: announced.title,
+        announcementFingerprint: checked.fingerprint,
+        winners: announced.winners, reserves: announced.reserves, list,
+        source: published.source, value: normalised, seed, numbers,
+        time: new Date(),
       };
-      lastDraw = draw;
-      showPrizes(draw);
-      $('record').value = texts.makeRecord(draw);
-      $('record-print').textContent = $('record').value;
-      $('record-actions').hidden = false;
-      status.textContent = 'Done. Seed ' + seed + ' gives these winners. ' +
-          'Publish the record and entrants.txt.';
+      setErrors('draw', {});
+      state.draw = {
+        phase: 'drawn', draw, record: texts.makeRecord(draw), inputs,
+        status: 'Done. Seed ' + seed + ' gives these winners. Publish the ' +
+            'record and entrants.txt.',
+      };
+      render();
     } catch (error) {
-      showError(drawStep, error);
+      fail('draw', {}, error.message);
     }
   }
 
-  function showPrizes(draw) {
-    fillList($('winners-list'), draw.numbers.slice(0, draw.winners), draw);
-    fillList($('reserves-list'), draw.numbers.slice(draw.winners), draw);
-    $('reserves-title').hidden = draw.reserves === 0;
-    $('prizes').hidden = false;
+  // ---- Check ---------------------------------------------------------------
+
+  async function check() {
+    const errors = {};
+    if (blank(value('record-to-check'))) {
+      errors['record-to-check'] = 'Paste the draw record to check.';
+    }
+    if (blank(value('entrants-to-check'))) {
+      errors['entrants-to-check'] = 'Paste the list of entrants ' +
+          '(entrants.txt) that the record was drawn from.';
+    }
+    if (Object.keys(errors).length > 0) {
+      fail('check', errors, 'Nothing was checked');
+      return;
+    }
+    setErrors('check', {});
+    state.check = {phase: 'checking'};
+    render();
+    try {
+      const result = await Numora.recordCheck.checkRecord({
+        record: value('record-to-check'),
+        entrants: value('entrants-to-check'),
+        announcement: value('announcement-to-check'),
+        drawNumbers,
+      });
+      state.check = {phase: 'done', correct: result.correct,
+        answer: result.answer};
+    } catch (error) {
+      state.check = {phase: 'failed', status: error.message};
+    }
+    render();
+  }
+
+  // ---- What a press that fails leaves ---------------------------------------
+
+  function setErrors(step, errors) {
+    for (const id of STEP_FIELDS[step]) delete state.errors[id];
+    Object.assign(state.errors, errors);
+  }
+
+  // A step failed: its fields' messages, and the step's own status, which
+  // names the fields marked when there are any. The first field marked
+  // takes the focus.
+  function fail(step, errors, status) {
+    const marked = STEP_FIELDS[step].filter((id) => id in errors);
+    if (marked.length > 0) {
+      status += ': see the messages at ' +
+          marked.map((id) => FIELD_NAMES[id]).join(', ') + '.';
+    }
+    setErrors(step, errors);
+    state[step === 'announce' ? 'announcement' : step] =
+        {phase: 'failed', status};
+    render();
+    if (marked.length > 0) $(marked[0]).focus();
+  }
+
+  // ---- Showing it ----------------------------------------------------------
+
+  // The round a time names, and where it will be read; or that it has
+  // been published already.
+  function roundHint() {
+    if (value('drand-time') === '') return '';
+    try {
+      const {round, time} = readDrandTime(null);
+      return 'drand quicknet round ' + round + ', published at ' +
+          texts.utc(time) + (time.getTime() <= Date.now() ?
+        ': already published, so it cannot be announced.' :
+        ': ' + drand.roundAddress(round));
+    } catch (error) {
+      return '';
+    }
+  }
+
+  function paragraph(text, className) {
+    const element = document.createElement('p');
+    element.textContent = text;
+    if (className) element.className = className;
+    return element;
+  }
+
+  // The list's size and fingerprint, then what to look at in it.
+  function listInfo(list) {
+    return [paragraph(list.count + ' entrants; the fingerprint of ' +
+        'entrants.txt is ' + list.fingerprint + '.'),
+    ...listWarnings(list).map((text) => paragraph(text, 'warning'))];
+  }
+
+  // What the list holds that a reader should know before the draw: each
+  // name that is there more than once, or looks like another, or holds
+  // characters that do not show or letters of two alphabets, stays an
+  // entry of its own.
+  function listWarnings(list) {
+    const entrant = (number) => parts.showName(list.names[number - 1]) +
+        ' (entrant ' + number + ')';
+    const info = [];
+    if (list.repeated.length > 0) {
+      info.push('Given more than once, each time an entry of its own: ' +
+          list.repeated.map((r) => parts.showName(r.name) + ' (' + r.times +
+              ' times)').join(', ') + '.');
+    }
+    for (const group of list.lookAlikes) {
+      info.push('These look alike, but are different entries: ' +
+          group.entrants.map(entrant).join(', ') + '.');
+    }
+    for (const name of list.hidden) {
+      info.push(entrant(name.entrant) + ' holds characters that do not ' +
+          'show: ' + name.characters.join(', ') + '.');
+    }
+    for (const name of list.mixed) {
+      info.push(entrant(name.entrant) + ' mixes ' +
+          name.scripts.join(' and ') + ' letters.');
+    }
+    return info;
   }
 
   function fillList(element, numbers, draw) {
-    element.textContent = '';
-    for (const number of numbers) {
+    element.replaceChildren(...numbers.map((number) => {
       const item = document.createElement('li');
       item.textContent = draw.list.names[number - 1] + ' (entrant ' +
           number + ')';
-      element.appendChild(item);
-    }
+      return item;
+    }));
   }
 
-  // ---- Check -------------------------------------------------------------------
-
-  // Checks a record against the list: the list's fingerprint, the round or
-  // value, the seed, the command line, then the draw itself. Gives the
-  // differences found, none when the record is correct.
-  async function checkRecord(recordText, listText) {
-    const record = texts.readRecord(recordText);
-    const fields = record.fields;
-    const differences = [];
-    const list = checks.normaliseEntrants(listText);
-    list.fingerprint = await checks.fingerprint(list.text);
-    if (list.fingerprint !== fields['Entrants\' fingerprint']) {
-      differences.push('The list\'s fingerprint is ' + list.fingerprint +
-          ', not the record\'s ' + fields['Entrants\' fingerprint'] +
-          ': the list is not the one drawn from.');
-    }
-    if (String(list.count) !== fields.Entrants) {
-      differences.push('The list has ' + list.count + ' entrants, the ' +
-          'record says ' + fields.Entrants + '.');
-    }
-    const round = texts.recordRound(fields);
-    let value = fields['Value used'];
-    if (round !== null) {
-      const pasted = JSON.stringify({round,
-        signature: fields['Round\'s signature'] || ''});
-      try {
-        const checked = await checks.verifyRound(pasted);
-        if (checked.randomness !== value) {
-          differences.push('Round ' + round + '\'s randomness is ' +
-              checked.randomness + ', not the value used, ' + value + '.');
-          value = checked.randomness;
-        }
-      } catch (error) {
-        differences.push('Round ' + round + ': ' + error.message);
-      }
-    }
-    const {seed} = await checks.seedFromValue(value);
-    if (String(seed) !== fields.Seed) {
-      differences.push('The value gives the seed ' + seed + ', not the ' +
-          'record\'s ' + fields.Seed + '.');
-    }
-    const winners = Number(fields.Winners);
-    const reserves = Number(fields.Reserves);
-    const draw = {seed, winners, reserves, list};
-    const command = texts.commandLine(draw);
-    if (command !== fields['Command line']) {
-      differences.push('The command line is ' + command + ', not the ' +
-          'record\'s ' + fields['Command line'] + '.');
-    }
-    if (Number.isInteger(winners) && Number.isInteger(reserves) &&
-        winners + reserves <= list.count) {
-      const numbers = await drawNumbers(seed, winners + reserves, list.count);
-      compareEntries('Winner', record.winners,
-          texts.entries(numbers.slice(0, winners), list), differences);
-      compareEntries('Reserve', record.reserves,
-          texts.entries(numbers.slice(winners), list), differences);
-    }
-    return differences;
+  function showStatus(id, text, failed) {
+    $(id).textContent = text || '';
+    $(id).classList.toggle('failed', Boolean(failed));
   }
 
-  function compareEntries(what, recorded, drawn, differences) {
-    const places = Math.max(recorded.length, drawn.length);
-    for (let i = 0; i < places; ++i) {
-      if (recorded[i] !== drawn[i]) {
-        differences.push(what + ' ' + (i + 1) + ': the record says "' +
-            (recorded[i] || 'nothing') + '", the draw gives "' +
-            (drawn[i] || 'nothing') + '".');
-      }
+  function render() {
+    for (const id of Object.values(STEP_FIELDS).flat()) {
+      Numora.markField($(id), state.errors[id] || null);
     }
-  }
 
-  async function check() {
+    // Announce.
+    const drandChosen = seedSource() === 'drand';
+    $('drand-source').hidden = !drandChosen;
+    $('value-source').hidden = drandChosen;
+    // A message at the field says all the hint would.
+    $('drand-round').textContent =
+        'drand-time' in state.errors ? '' : roundHint();
+    $('entrants-info').replaceChildren(
+        ...(state.list ? listInfo(state.list) : []));
+    const announced = state.announcement;
+    showStatus('announce-status', announced.status,
+        announced.phase === 'failed');
+    // The files and the note are those of the announcement written here,
+    // while the field still holds it.
+    const written = announced.phase === 'written' &&
+        value('announcement') === announced.text;
+    $('announce-files').hidden = !written;
+    $('download-announced-entrants').hidden = !written || !announced.list;
+    $('announced-list-note').hidden = !written || !announced.list;
+    $('announce-copied').textContent = state.copied;
+    $('announce-changed').hidden = !written ||
+        announceFields() === announced.fields;
+
+    // Draw.
+    const shown = state.draw;
+    const drawn = shown.phase === 'drawn';
+    showStatus('public-status', shown.status, shown.phase === 'failed');
+    $('prizes').hidden = !drawn;
+    $('public-changed').hidden = !drawn || drawInputs() === shown.inputs;
+    // Written only when it changes: a write puts the field back at its
+    // top, where someone reading it would lose their place.
+    if ($('record').value !== (drawn ? shown.record : '')) {
+      $('record').value = drawn ? shown.record : '';
+    }
+    $('record-print').textContent = drawn ? shown.record : '';
+    if (drawn) {
+      const draw = shown.draw;
+      fillList($('winners-list'), draw.numbers.slice(0, draw.winners), draw);
+      fillList($('reserves-list'), draw.numbers.slice(draw.winners), draw);
+      $('reserves-title').hidden = draw.reserves === 0;
+      $('reserves-list').hidden = draw.reserves === 0;
+    }
+
+    // Check.
+    const checked = state.check;
     const result = $('check-result');
-    result.classList.remove('failed', 'correct');
-    result.textContent = 'Checking…';
-    try {
-      const differences = await checkRecord($('record-to-check').value,
-          $('entrants-to-check').value);
-      if (differences.length === 0) {
-        result.textContent = 'Correct: the list, the seed and every winner ' +
-            'and reserve are as the record says.';
-        result.classList.add('correct');
-      } else {
-        result.textContent = 'Not correct: ' + differences.join(' ');
-        result.classList.add('failed');
+    result.textContent = {
+      idle: '', checking: 'Checking…', done: checked.answer,
+      failed: checked.status,
+    }[checked.phase];
+    result.classList.toggle('correct',
+        checked.phase === 'done' && checked.correct);
+    result.classList.toggle('failed', checked.phase === 'failed' ||
+        (checked.phase === 'done' && !checked.correct));
+  }
+
+  // ---- Typing ------------------------------------------------------------
+
+  // The fields whose text is checked on its own: a message at one of them
+  // goes as soon as what it holds passes.
+  const RECHECKED = {
+    'winners-count': () => count('winners-count', 1),
+    'reserves-count': () => count('reserves-count', 0),
+    'drand-time': () => readDrandTime(new Date()),
+    'value-form': () => parts.parseValueForm(value('value-form')),
+    'entrants': () => readList('entrants', false),
+  };
+
+  function typed(event) {
+    const id = event.target.id;
+    if (id === 'entrants') readListAsTyped();
+    if (id in state.errors && id in RECHECKED) {
+      try {
+        RECHECKED[id]();
+        delete state.errors[id];
+      } catch (error) {
+        state.errors[id] = error.message;
       }
+    }
+    render();
+  }
+
+  function readListAsTyped() {
+    try {
+      state.list = readList('entrants', false);
     } catch (error) {
-      result.textContent = 'Not correct: ' + error.message;
-      result.classList.add('failed');
+      state.list = null;
     }
   }
 
-  // ---- Wiring ------------------------------------------------------------------
-
-  for (const radio of document.querySelectorAll('input[name="seed-source"]')) {
-    radio.addEventListener('change', showSource);
+  function download(text, name) {
+    Numora.saveFile(new Blob([text], {type: 'text/plain'}), name);
   }
-  $('drand-time').addEventListener('input', showRound);
+
+  function copyAnnouncement() {
+    Numora.copyText(state.announcement.text, $('announcement')).then((ok) => {
+      state.copied = ok ? 'Announcement copied.' :
+        'Could not copy: select the announcement and copy it.';
+      render();
+      clearTimeout(copyAnnouncement.timer);
+      copyAnnouncement.timer = setTimeout(() => {
+        state.copied = '';
+        render();
+      }, COPIED_MS);
+    });
+  }
+
+  // ---- Wiring --------------------------------------------------------------
+
+  for (const field of $('public').querySelectorAll('input, textarea')) {
+    field.addEventListener('input', typed);
+  }
+  for (const radio of document.querySelectorAll('input[name="seed-source"]')) {
+    radio.addEventListener('change', render);
+  }
   $('announce').addEventListener('click', announce);
   $('public-draw').addEventListener('click', publicDraw);
   $('check').addEventListener('click', check);
-  $('download-record').addEventListener('click', () => {
-    if (lastDraw) {
-      Numora.saveFile(new Blob([$('record').value], {type: 'text/plain'}),
-          'numora-record-seed-' + lastDraw.seed + '.txt');
-    }
-  });
-  $('download-entrants').addEventListener('click', () => {
-    if (lastDraw) {
-      Numora.saveFile(new Blob([lastDraw.list.text], {type: 'text/plain'}),
-          'entrants.txt');
-    }
-  });
+  $('download-announcement').addEventListener('click', () =>
+    download(state.announcement.text, 'announcement.txt'));
+  $('copy-announcement').addEventListener('click', copyAnnouncement);
+  $('download-announced-entrants').addEventListener('click', () =>
+    download(state.announcement.list.text, 'entrants.txt'));
+  $('download-record').addEventListener('click', () =>
+    download(state.draw.record,
+        'numora-record-seed-' + state.draw.draw.seed + '.txt'));
+  $('download-entrants').addEventListener('click', () =>
+    download(state.draw.draw.list.text, 'entrants.txt'));
   $('print-record').addEventListener('click', () => window.print());
-  showSource();
+  readListAsTyped();
+  render();
 })();

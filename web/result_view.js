@@ -18,8 +18,21 @@ Numora.ResultView = (function () {
   // piece; far larger ones failed with nothing said.
   const DOWNLOAD_BYTES = 256 * 1024 * 1024;
 
-  function megabytes(bytes) {
-    return (bytes / (1024 * 1024)).toFixed(1) + ' MiB';
+  const MIB = 1024 * 1024;
+
+  // A limit, a whole number of MiB.
+  function limitSize(bytes) {
+    return bytes / MIB + ' MiB';
+  }
+
+  // A size beyond `limit`, with the decimals it takes to read as more
+  // than the limit (4,216,265 bytes is 4.02 MiB, not 4.0).
+  function sizeBeyond(bytes, limit) {
+    let digits = 1;
+    while (digits < 6 && Number((bytes / MIB).toFixed(digits)) <= limit / MIB) {
+      digits += 1;
+    }
+    return (bytes / MIB).toFixed(digits) + ' MiB';
   }
 
   class ResultView {
@@ -113,10 +126,11 @@ Numora.ResultView = (function () {
         this.text = null;
         this.el.outputNote.hidden = false;
         this.el.outputNote.textContent = 'The console text is ' +
-            megabytes(bytes) + ', more than the ' +
-            megabytes(LIMITS.textBytes) + ' this page shows. ' + (downloadable ?
+            sizeBeyond(bytes, downloadable ? LIMITS.textBytes : DOWNLOAD_BYTES) +
+            ', more than the ' + limitSize(LIMITS.textBytes) +
+            ' this page shows. ' + (downloadable ?
               'Download it below: the page draws it again for the file.' :
-              'It is also more than the ' + megabytes(DOWNLOAD_BYTES) +
+              'It is also more than the ' + limitSize(DOWNLOAD_BYTES) +
               ' this page can download: the console program writes all of ' +
               'it with the command line of this draw.');
       }

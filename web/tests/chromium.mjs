@@ -9,14 +9,16 @@ import path from 'node:path';
 import {chromium} from 'playwright-core';
 
 // A browser context; options adds to or overrides Playwright's launch
-// options (acceptDownloads, for one).
-export async function launchChromium(options = {}) {
+// options (acceptDownloads, for one), and its args go after chromium's
+// own.
+export async function launchChromium({args = [], ...options} = {}) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-chromium-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--no-first-run'],
+      '--disable-component-update', '--disable-sync', '--no-first-run',
+      ...args],
     ...options,
   });
   // Chromium may still be writing its profile as it closes: a few tries,

@@ -13,6 +13,7 @@ import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import {createRequire} from 'node:module';
@@ -303,15 +304,20 @@ describe('accessibility', () => {
           await page.getByRole('button', {name: 'Draw'}).click();
           await pausedAt(page, 1);
           await check();
-          // The public draw, with a draw made.
+          // The public draw: announced, with its files offered; drawn;
+          // and a check refused with its fields marked.
           await page.goto(pageUrl + '#public');
           await check();
           await page.fill('#entrants', 'Ann\nBob\nCy\n');
           await page.check('input[value="value"]');
-          await page.fill('#value-description', 'a value');
-          await page.fill('#published-value', '3 7 19');
+          await page.fill('#value-form', 'Numbers: # # #');
+          await page.click('#announce');
+          await page.locator('#announce-files').waitFor();
+          await page.fill('#published-value', 'Numbers: 3 7 19');
           await page.click('#public-draw');
           await page.locator('#prizes').waitFor({timeout: RUN_MS});
+          await page.click('#check');
+          await page.locator('#record-to-check-error').waitFor();
           await check();
           // Nothing wider than the screen.
           assert.ok(await page.evaluate(
@@ -615,6 +621,10 @@ describe('large runs', () => {
           const result = await ended(page);
           assert.equal(result.out, shown ? nodeRun(args).out : '', rounds);
           assert.equal(await page.locator('#output-note').isVisible(), !shown);
+          if (!shown) {
+            assert.match(await page.locator('#output-note').textContent(),
+                /^The console text is 4\.02 MiB, more than the 4 MiB this page shows\./);
+          }
           assert.equal(
               await page.getByRole('button', {name: 'Copy text'}).isEnabled(),
               shown);
@@ -651,8 +661,9 @@ describe('large runs', () => {
             longRun);
         assert.ok(await above.getByRole('button', {name: 'Download .txt'})
             .isDisabled());
+        // Both sizes in words that tell them apart.
         assert.match(await above.locator('#output-note').textContent(),
-            /more than the 256\.0 MiB this page can download/);
+            /^The console text is 256\.02 MiB, more than the 4 MiB this page shows\. It is also more than the 256 MiB this page can download/);
         await close(above);
       });
 });
@@ -739,8 +750,9 @@ describe('smaller points', () => {
       });
 });
 
+
 describe('a public draw', () => {
-  // A round that drand quicknet published, 2023-09-15 11:00:03 UTC.
+  // A round that drand quicknet published at 2023-09-15 11:00:03 UTC.
   const ROUND = {
     round: 657413,
     signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
@@ -748,31 +760,69 @@ describe('a public draw', () => {
     randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b' +
         '87b3587',
   };
-  const LIST = 'Ann\r\nBob\n  Cy  \n\nDee\nBob\nEve\n';
-  const NORMALISED = 'Ann\nBob\nCy\nDee\nBob\nEve\n';
+  const DRAND_TIME = '2023-09-15T11:00:03';
+  // The device's clock at Announce: before the round, or after it.
+  const BEFORE = new Date('2023-09-15T10:00:00Z');
+  const AFTER = new Date('2023-09-15T11:00:04Z');
+  // The list as typed, and as entrants.txt holds it.
+  const TYPED = 'Alice\r\n  Bob\nCarol \n\nDan\nErin\nFrank';
+  const LIST = 'Alice\nBob\nCarol\nDan\nErin\nFrank\n';
+  // Its draw with 2 winners and 1 reserve on the round: the seed, and the
+  // places and names the console program's numbers give.
+  const SEED = 1882423178;
+  const WINNERS = ['Alice (entrant 1)', 'Dan (entrant 4)'];
+  const RESERVES = ['Bob (entrant 2)'];
 
-  // The seed of a published value, worked out here on its own.
-  function seedOf(value) {
-    const digest = crypto.createHash('sha256').update(value).digest();
-    return Number(digest.readBigUInt64BE(0) % 2147483646n) + 1;
-  }
-
-  async function openPublic(viewport) {
-    const page = await open(null, viewport);
-    await page.goto(pageUrl + '#public');
+  async function openPublic({clock = BEFORE, viewport, url = pageUrl,
+    browser = context} = {}) {
+    const page = await browser.newPage();
+    if (viewport) await page.setViewportSize(viewport);
+    const errors = [];
+    page.on('pageerror', (error) => errors.push(error.message));
+    page.errors = errors;
+    // The announcement's drand time must lie ahead of the device's clock.
+    await page.clock.setFixedTime(clock);
+    await page.goto(url + '#public');
     return page;
   }
 
-  async function drawn(page) {
+  async function announce(page, {title = '', winners = '2', reserves = '1',
+    entrants = TYPED, time = DRAND_TIME, form = null} = {}) {
+    await page.fill('#draw-title', title);
+    await page.fill('#winners-count', winners);
+    await page.fill('#reserves-count', reserves);
+    // A text that Playwright cannot carry is written by a function in
+    // the page.
+    if (typeof entrants === 'function') {
+      await page.locator('#entrants').evaluate(entrants);
+    } else {
+      await page.fill('#entrants', entrants);
+    }
+    if (form === null) {
+      await page.check('input[value="drand"]');
+      await page.fill('#drand-time', time);
+    } else {
+      await page.check('input[value="value"]');
+      await page.fill('#value-form', form);
+    }
+    await page.click('#announce');
+    return page.inputValue('#announcement');
+  }
+
+  // Draws from the published value; gives the record, '' when refused.
+  async function draw(page, published) {
+    await page.fill('#published-value', published);
+    await page.click('#public-draw');
     await page.waitForFunction(() =>
       document.getElementById('public-status').textContent !== 'Drawing…',
     null, {timeout: RUN_MS});
     return page.inputValue('#record');
   }
 
-  async function verdict(page, record, list) {
+  async function verdict(page, record, entrants, announcement = '') {
     await page.fill('#record-to-check', record);
-    await page.fill('#entrants-to-check', list);
+    await page.fill('#entrants-to-check', entrants);
+    await page.fill('#announcement-to-check', announcement);
     await page.click('#check');
     await page.waitForFunction(() =>
       /^(Correct|Not correct)/.test(
@@ -781,118 +831,287 @@ describe('a public draw', () => {
     return page.textContent('#check-result');
   }
 
-  test('announce, draw from a quicknet round, record, and check it anywhere',
+  async function saved(page, button) {
+    const [download] = await Promise.all([
+      page.waitForEvent('download'),
+      page.click(button),
+    ]);
+    return {name: download.suggestedFilename(),
+      text: fs.readFileSync(await download.path(), 'utf8')};
+  }
+
+  // The message at a field, which must be marked and described by it.
+  async function fieldError(page, id) {
+    assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true', id);
+    assert.match(await page.getAttribute(`#${id}`, 'aria-describedby'),
+        new RegExp(`\\b${id}-error\\b`));
+    return page.textContent(`#${id}-error`);
+  }
+
+  async function recordButtonsShown(page) {
+    const shown = [];
+    for (const id of ['download-record', 'download-entrants', 'print-record']) {
+      shown.push(await page.locator(`#${id}`).isVisible());
+    }
+    return shown;
+  }
+
+  test('the organiser announces and draws; the draw checks, with and ' +
+      'without its announcement', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    assert.deepEqual(await recordButtonsShown(page), [false, false, false]);
+    assert.ok(await page.locator('#announce-files').isHidden());
+
+    const announcement = await announce(page, {title: 'Spring raffle 2027'});
+    assert.match(announcement, /^Numora draw announcement\n\nTitle: Spring raffle 2027\n/);
+    assert.match(announcement, /drand quicknet round 657413, published at 2023-09-15 11:00:03 UTC/);
+    assert.ok(announcement.includes(sha256(LIST)), 'the list\'s fingerprint');
+    // What is offered at Announce is what was announced.
+    assert.deepEqual(await saved(page, '#download-announcement'),
+        {name: 'announcement.txt', text: announcement});
+    assert.deepEqual(await saved(page, '#download-announced-entrants'),
+        {name: 'entrants.txt', text: LIST});
+    assert.deepEqual(await recordButtonsShown(page), [false, false, false]);
+
+    // The draw, by keyboard.
+    await page.fill('#published-value', JSON.stringify(ROUND));
+    await page.focus('#public-draw');
+    await page.keyboard.press('Enter');
+    await page.locator('#prizes').waitFor({timeout: RUN_MS});
+    const record = await page.inputValue('#record');
+    assert.deepEqual(await page.locator('#winners-list li').allTextContents(),
+        WINNERS);
+    assert.deepEqual(await page.locator('#reserves-list li').allTextContents(),
+        RESERVES);
+    for (const line of [
+      'Title: Spring raffle 2027',
+      `Announcement's fingerprint: ${sha256(announcement)}`,
+      `Entrants' fingerprint: ${sha256(LIST)}`,
+      `Round's address: https://api.drand.sh/52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971/public/657413`,
+      `Round's signature: ${ROUND.signature}`,
+      `Value used: ${ROUND.randomness}`,
+      `Seed: ${SEED}`,
+      `Command line: numora -s${SEED} -n3 -h6 /u`,
+      `Winners\n1. ${WINNERS[0]}\n2. ${WINNERS[1]}\n`,
+      `Reserves\n1. ${RESERVES[0]}\n`,
+    ]) {
+      assert.ok(record.includes(`\n${line}`), line);
+    }
+    // The numbers are the console program's.
+    assert.match(nodeRun([`-s${SEED}`, '-n3', '-h6', '/u']).out,
+        /^1\n4\n2\n$/m);
+    assert.deepEqual(await recordButtonsShown(page), [true, true, true]);
+    assert.deepEqual(await saved(page, '#download-record'),
+        {name: `numora-record-seed-${SEED}.txt`, text: record});
+    assert.deepEqual(await saved(page, '#download-entrants'),
+        {name: 'entrants.txt', text: LIST});
+
+    // A field the draw read changes: the draw shown says it is no longer
+    // theirs, until they hold what it was drawn from again.
+    assert.ok(await page.locator('#public-changed').isHidden());
+    await page.fill('#entrants', LIST.replace('Erin', 'Eric'));
+    assert.ok(await page.locator('#public-changed').isVisible());
+    await page.fill('#entrants', TYPED);
+    assert.ok(await page.locator('#public-changed').isHidden());
+    // And the fields that wrote the announcement.
+    assert.ok(await page.locator('#announce-changed').isHidden());
+    await page.fill('#winners-count', '3');
+    assert.ok(await page.locator('#announce-changed').isVisible());
+    // The mode links switch the page, and the draw stays.
+    const modes = () => page.evaluate(() => ['numbers', 'public'].map((id) =>
+      [document.getElementById(id).hidden,
+        document.getElementById(`mode-${id}`).getAttribute('aria-current')]));
+    assert.deepEqual(await modes(), [[true, null], [false, 'page']]);
+    await page.click('#mode-numbers');
+    assert.deepEqual(await modes(), [[false, 'page'], [true, null]]);
+    await page.click('#mode-public');
+    assert.deepEqual(await modes(), [[true, null], [false, 'page']]);
+    assert.equal(await page.inputValue('#record'), record);
+    assert.deepEqual(page.errors, []);
+    await close(page);
+
+    // In a fresh page, with its own clock: the record checks, alone and
+    // against its announcement.
+    const checker = await openPublic({clock: new Date()});
+    const alone = await verdict(checker, record, LIST);
+    assert.match(alone, /^Correct\. The seed comes from drand quicknet round 657413, published 2023-09-15 11:00:03 UTC/);
+    assert.match(alone, /announcement was not compared/);
+    const withIt = await verdict(checker, record, LIST, announcement);
+    assert.match(withIt, /^Correct\./);
+    assert.doesNotMatch(withIt, /not compared/);
+    assert.equal(await checker.getAttribute('#check-result', 'class'), 'correct');
+    // Winners swapped, and an announcement with other prizes.
+    const swapped = record.replace(`1. ${WINNERS[0]}\n2. ${WINNERS[1]}`,
+        `1. ${WINNERS[1]}\n2. ${WINNERS[0]}`);
+    const forged = [
+      // The record, the announcement, and what the answer quotes.
+      [swapped, '', `"1. ${WINNERS[1]}" where it should read "1. ${WINNERS[0]}"`],
+      [record, announcement.replace('2 winners, then 1 reserve',
+          '1 winner, then 2 reserves'), 'fingerprint'],
+    ];
+    for (const [text, against, says] of forged) {
+      const answer = await verdict(checker, text, LIST, against);
+      assert.match(answer, /^Not correct\./);
+      assert.ok(answer.includes(says), answer);
+      assert.equal(await checker.getAttribute('#check-result', 'class'),
+          'failed');
+    }
+    assert.deepEqual(checker.errors, []);
+    await close(checker);
+  });
+
+  test('what Announce cannot take is refused at its field, and nothing is ' +
+      'announced', {timeout: CASE_MS}, async () => {
+    const cases = [
+      // What is announced, the field, and what its message says.
+      [{clock: AFTER}, 'drand-time',
+        /round 657413 was published at 2023-09-15 11:00:03 UTC/],
+      [{form: 'Lotto on 2027-01-09: six numbers'}, 'value-form', /#/],
+      [{winners: '1.5'}, 'winners-count', /^Enter a whole number from 1 to/],
+      [{reserves: '-1'}, 'reserves-count', /^Enter a whole number from 0 to/],
+      [{winners: '6'}, 'winners-count',
+        /7 winners and reserves but only 6 entrants/],
+      // Lines that show nothing: a no-break space, a zero-width space.
+      [{entrants: 'Alice\n\u00a0\nBob'}, 'entrants', /^Line 2 /],
+      [{entrants: 'Alice\nBob\n\u200b\n'}, 'entrants', /^Line 3 /],
+      // Half of a UTF-16 pair has no UTF-8 form; Playwright would carry
+      // it as U+FFFD.
+      [{entrants: (e) => {
+        e.value = 'Alice\nB' + String.fromCharCode(0xd800) + 'ob\n';
+      }}, 'entrants', /^Line 2 .*UTF-16/],
+      // What stands where bytes were not UTF-8.
+      [{entrants: 'Alice\nB\ufffdob\n'}, 'entrants', /^Line 2 .*U\+FFFD/],
+    ];
+    for (const [settings, field, message] of cases) {
+      const page = await openPublic({clock: settings.clock});
+      assert.equal(await announce(page, settings), '', field);
+      assert.match(await fieldError(page, field), message);
+      await expectFocused(page, field);
+      assert.match(await page.textContent('#announce-status'),
+          /^Nothing was written/);
+      assert.ok(await page.locator('#announce-files').isHidden());
+      await close(page);
+    }
+  });
+
+  test('what Draw cannot take is refused at its field, and nothing is drawn',
       {timeout: CASE_MS}, async () => {
-        const page = await openPublic({width: 390, height: 844});
-        await page.fill('#winners-count', '2');
-        await page.fill('#reserves-count', '1');
-        await page.fill('#entrants', LIST);
-        await page.fill('#drand-time', '2023-09-15T11:00:01');
-        await page.click('#announce');
-        const fingerprint = crypto.createHash('sha256').update(NORMALISED)
-            .digest('hex');
-        const announcement = await page.inputValue('#announcement');
-        assert.match(announcement, /drand quicknet round 657413, published at 2023-09-15 11:00:03 UTC/);
-        assert.ok(announcement.includes(fingerprint));
-        assert.match(await page.textContent('#entrants-info'), /Bob \(2 times\)/);
+    const page = await openPublic();
+    const announced = await announce(page);
+    const cases = [
+      // The field, what goes into it, and what its message says.
+      ['announcement', '', /^Announce first, or paste the announcement you published\./],
+      ['entrants', LIST.replace('Erin', 'Eric'), /fingerprint/],
+      ['published-value', JSON.stringify({...ROUND, round: 657414}),
+        /657413/],
+      ['published-value', JSON.stringify({...ROUND,
+        signature: ROUND.signature.replace(/.$/, '0')}), /does not verify/],
+      ['published-value', '{"round": 1e400, "signature": "' +
+        ROUND.signature + '"}', /^(?![\s\S]*\bnull\b)[\s\S]*round/],
+      ['published-value', '', /^Paste the published value\./],
+    ];
+    for (const [field, text, message] of cases) {
+      await page.fill('#announcement', announced);
+      await page.fill('#entrants', TYPED);
+      await page.fill('#published-value', JSON.stringify(ROUND));
+      await page.fill(`#${field}`, text);
+      await page.click('#public-draw');
+      await page.waitForFunction(() =>
+        document.getElementById('public-status').textContent !== 'Drawing…',
+      null, {timeout: RUN_MS});
+      assert.match(await fieldError(page, field), message, field);
+      assert.equal(await page.inputValue('#record'), '', field);
+      assert.deepEqual(await recordButtonsShown(page), [false, false, false]);
+    }
 
-        // The draw, by keyboard.
-        await page.fill('#published-value', JSON.stringify(ROUND));
-        await page.focus('#public-draw');
-        await page.keyboard.press('Enter');
-        const record = await drawn(page);
-        const seed = seedOf(ROUND.randomness);
-        assert.ok(record.includes(`Seed: ${seed}\n`));
-        assert.ok(record.includes(`Command line: numora -s${seed} -n3 -h6 /u\n`));
-        const numbers = nodeRun([`-s${seed}`, '-n3', '-h6', '/u']).out
-            .split('\n').filter((line) => /^[0-9]+$/.test(line)).map(Number);
-        const names = NORMALISED.split('\n');
-        const line = (place, number) => `${place}. ${number} ${names[number - 1]}`;
-        assert.ok(record.includes(`Winners\n${line(1, numbers[0])}\n` +
-            `${line(2, numbers[1])}\n\nReserves\n${line(1, numbers[2])}\n`));
-        assert.deepEqual(await page.locator('#winners-list li').allTextContents(),
-            numbers.slice(0, 2).map((n) => `${names[n - 1]} (entrant ${n})`));
-        const [list] = await Promise.all([
-          page.waitForEvent('download'),
-          page.click('#download-entrants'),
-        ]);
-        assert.equal(fs.readFileSync(await list.path(), 'utf8'), NORMALISED);
-        await close(page);
+    // A value must fit the form it was announced in.
+    const value = await openPublic();
+    await announce(value, {form: 'Lotto on 2027-01-09: # # # # # #, Superzahl #'});
+    for (const text of ['Lotto on 2027-01-09: 3 7 19 23 31 44 Superzahl 5',
+      'Lotto on 2027-01-09: 03 7 19 23 31 44, Superzahl 5']) {
+      assert.equal(await draw(value, text), '', text);
+      assert.ok((await fieldError(value, 'published-value')).length > 0);
+    }
+    const record = await draw(value,
+        '  Lotto on 2027-01-09:  3 7 19 23 31 44, Superzahl 5\n');
+    assert.match(record,
+        /^Value used: Lotto on 2027-01-09: 3 7 19 23 31 44, Superzahl 5$/m);
+    assert.equal(await value.getAttribute('#published-value', 'aria-invalid'),
+        'false');
+    await close(value);
+    await close(page);
+  });
 
-        // In a fresh page, the record and the list check; one character
-        // changed in the list, the round or a winner does not.
-        const checker = await openPublic();
-        assert.match(await verdict(checker, record, NORMALISED), /^Correct/);
-        const tampered = [
-          [record, NORMALISED.replace('Eve', 'Eva'), /fingerprint/],
-          [record.replace(ROUND.signature, ROUND.signature.replace('b7137', 'b7138')),
-            NORMALISED, /does not verify/],
-          [record.replace(`\n${line(1, numbers[0])}\n`,
-              `\n${line(1, numbers[0]).replace(/ [A-Za-z]+$/, ' Zed')}\n`),
-          NORMALISED, /Winner 1/],
-        ];
-        for (const [text, entrants, what] of tampered) {
-          const said = await verdict(checker, text, entrants);
-          assert.match(said, /^Not correct/);
-          assert.match(said, what);
+  test('names that look alike are listed before the draw', {timeout: CASE_MS},
+      async () => {
+        const page = await openPublic();
+        // ALICE in capitals, with a zero-width space, and with a Cyrillic A.
+        await page.fill('#entrants',
+            'Alice\nBob\nALICE\nAli\u200bce\n\u0410lice\nBob\n');
+        const info = await page.textContent('#entrants-info');
+        assert.match(info, /^6 entrants/);
+        assert.match(info, /Bob \(2 times\)/);
+        assert.match(info, /look alike/);
+        for (const entrant of ['Alice (entrant 1)', 'ALICE (entrant 3)',
+          'Ali<U+200B>ce (entrant 4)', '\u0410lice (entrant 5)']) {
+          assert.ok(info.includes(entrant), entrant);
         }
-        await close(checker);
+        assert.match(info, /U\+200B/);
+        assert.match(info, /Cyrillic/);
+        await close(page);
       });
 
-  test('what cannot be drawn from is refused, and nothing is drawn',
+  test('the printed record keeps every digit on A4 with 1 cm margins',
       {timeout: CASE_MS}, async () => {
-        const page = await openPublic();
-        const cases = [
-          // Field, what goes into it, and the message.
-          ['#published-value', JSON.stringify({...ROUND,
-            signature: ROUND.signature.replace(/.$/, '0')}), /does not verify/],
-          ['#published-value', JSON.stringify({...ROUND, round: 657414}),
-            /does not verify/],
-          ['#published-value', JSON.stringify({...ROUND,
-            randomness: ROUND.randomness.replace(/^f/, 'e')}), /randomness/],
-          // Pasted with the address of drand's default chain.
-          ['#published-value', 'https://api.drand.sh/public/657413\n' +
-            JSON.stringify(ROUND), /another drand chain/],
-          ['#entrants', Array.from({length: 32768}, (_, i) => `n${i}`).join('\n'),
-            /32768 entrants/],
-          ['#winners-count', '7', /8 winners and reserves but only 6 entrants/],
-        ];
-        for (const [field, value, message] of cases) {
-          await page.fill('#winners-count', '2');
-          await page.fill('#reserves-count', '1');
-          await page.fill('#entrants', LIST);
-          await page.fill('#drand-time', '');
-          await page.fill('#published-value', JSON.stringify(ROUND));
-          // Set at once: typing 32768 lines takes a browser minutes.
-          await page.locator(field).evaluate((e, text) => {
-            e.value = text;
-          }, value);
-          await page.click('#public-draw');
-          await drawn(page);
-          assert.equal(await page.inputValue('#record'), '', field);
-          const id = field.slice(1);
-          assert.match(await page.textContent(`#${id}-error`), message);
-          assert.equal(await page.getAttribute(field, 'aria-invalid'), 'true');
-        }
+        // 190 mm at 96 pixels an inch: the printable width.
+        const page = await openPublic({viewport: {width: 718, height: 1000}});
+        await announce(page);
+        await draw(page, JSON.stringify(ROUND));
+        await page.emulateMedia({media: 'print'});
+        const fits = await page.locator('#record-print').evaluate((e) =>
+          e.scrollWidth <= e.clientWidth &&
+            e.getBoundingClientRect().right <= 718);
+        assert.ok(fits);
+        assert.ok(await page.locator('#prizes').isHidden());
         await close(page);
       });
 
-  test('white space around and inside a published value changes no seed',
-      {timeout: CASE_MS}, async () => {
-        const page = await openPublic();
-        await page.check('input[value="value"]');
-        await page.fill('#value-description',
-            'The winning numbers of the national lottery of 2026-12-19');
-        await page.fill('#entrants', LIST);
-        const seeds = new Set();
-        for (const value of ['3 7 19 23 31 44', '  3 7\t19\n23   31 44\r\n']) {
-          await page.fill('#published-value', value);
-          await page.click('#public-draw');
-          const record = await drawn(page);
-          seeds.add(/^Seed: (.*)$/m.exec(record)[1]);
-          assert.match(record, /^Value used: 3 7 19 23 31 44$/m);
+  test('a page served over plain http draws and checks', {timeout: CASE_MS},
+      async () => {
+        // The built page's folder on 127.0.0.1, opened as numora.test: a
+        // host name that is no secure context, as a web host's is.
+        const folder = path.dirname(pagePath);
+        const types = {'.html': 'text/html', '.js': 'text/javascript',
+          '.css': 'text/css', '.txt': 'text/plain'};
+        const server = http.createServer((request, response) => {
+          const file = path.join(folder,
+              path.normalize(decodeURIComponent(new URL(request.url,
+                  'http://x').pathname)));
+          if (!file.startsWith(folder + path.sep) || !fs.existsSync(file)) {
+            response.writeHead(404).end();
+            return;
+          }
+          response.writeHead(200, {'Content-Type':
+            types[path.extname(file)] || 'application/octet-stream'});
+          response.end(fs.readFileSync(file));
+        });
+        await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+        const browser = await launchChromium({acceptDownloads: true,
+          args: ['--host-resolver-rules=MAP numora.test 127.0.0.1']});
+        try {
+          const url = `http://numora.test:${server.address().port}/index.html`;
+          const page = await openPublic({url, browser});
+          assert.equal(await page.evaluate(() => window.isSecureContext), false);
+          const announcement = await announce(page);
+          const record = await draw(page, JSON.stringify(ROUND));
+          assert.ok(record.includes(`\nSeed: ${SEED}\n`));
+          assert.match(await verdict(page, record, LIST, announcement),
+              /^Correct\./);
+          assert.deepEqual(page.errors, []);
+          await page.close();
+        } finally {
+          await browser.close();
+          server.close();
         }
-        assert.deepEqual([...seeds], [String(seedOf('3 7 19 23 31 44'))]);
-        await close(page);
       });
 });

@@ -35,23 +35,29 @@ for (const [name, viewport, scale] of [
   await page.close();
 }
 
-// A public draw's record, from the drand round the page's tests use.
+// A public draw's record, from the drand round the page's tests use,
+// announced while the round lay ahead.
 const page = await context.newPage();
 await page.setViewportSize({width: 1280, height: 1100});
+await page.clock.setFixedTime(new Date('2023-09-15T10:00:00Z'));
 await page.goto(pathToFileURL(path.join(folder, 'index.html')).href + '#public');
+await page.fill('#draw-title', 'Spring raffle 2023');
 await page.fill('#winners-count', '2');
 await page.fill('#reserves-count', '1');
 await page.fill('#entrants', 'Ann Archer\nBo Berg\nCy Chen\nDee Diaz\nEd Eze\nFay Fox\n');
 await page.fill('#drand-time', '2023-09-15T11:00:03');
+await page.click('#announce');
 await page.fill('#published-value', JSON.stringify({
   round: 657413,
   signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce4050e7be41076862b98fad56e91a6b85b89cd97b',
   randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587',
 }));
+// The draw a few minutes after the round.
+await page.clock.setFixedTime(new Date('2023-09-15T11:05:00Z'));
 await page.click('#public-draw');
 await page.locator('#prizes').waitFor();
 await page.locator('#record').evaluate((e) => {
-  e.rows = e.value.split('\n').length + 12;  // with the wrapped lines
+  e.style.height = e.scrollHeight + 4 + 'px';  // the whole record, borders too
 });
 await page.locator('#public-draw-title').evaluate((e) => e.parentElement.scrollIntoView());
 await page.locator('#public-draw-title').locator('..').screenshot(

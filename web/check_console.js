@@ -1,0 +1,69 @@
+// The console's part of numora-check.js: node numora-check.js RECORD
+// ENTRANTS [ANNOUNCEMENT] checks a public draw's record as the page's
+// "Check a draw" does, with the same code, drawing again with numora.js
+// beside it. It prints the page's answer and exits 0 when the record is
+// correct, 1 when it is not, and 2 for bad usage or a check that could not
+// be made (a clear line on standard error).
+'use strict';
+(function () {
+  const fs = require('fs');
+  const path = require('path');
+  const {execFile} = require('child_process');
+  const USAGE = 'usage: node numora-check.js RECORD ENTRANTS [ANNOUNCEMENT]';
+
+  function stop(message) {
+    process.stderr.write('numora-check: ' + message + '\n');
+    process.exitCode = 2;
+  }
+
+  function read(file) {
+    try {
+      return fs.readFileSync(file, 'utf8');
+    } catch (error) {
+      throw new Error('cannot read ' + file + ': ' + error.message);
+    }
+  }
+
+  // What `numora -s<seed> -n<count> -h<entrants> /u` draws, by numora.js.
+  function drawNumbers(seed, count, entrants) {
+    const program = path.join(__dirname, 'numora.js');
+    const args = [program, '-s' + seed, '-n' + count, '-h' + entrants, '/u'];
+    return new Promise((resolve, reject) => {
+      execFile(process.execPath, args, {timeout: 60000},
+          (error, stdout, stderr) => {
+            if (error) {
+              reject(new Error('node ' + args.join(' ') + ' failed: ' +
+                  (stderr.trim() || error.message)));
+            } else {
+              resolve(stdout.split('\n').filter((line) => /^[0-9]+$/.test(line))
+                  .map(Number));
+            }
+          });
+    });
+  }
+
+  const args = process.argv.slice(2);
+  if (args.length < 2 || args.length > 3) {
+    stop('give the record and the list of entrants, and the announcement ' +
+        'if you have it.\n' + USAGE);
+    return;
+  }
+  let files;
+  try {
+    files = args.map(read);
+  } catch (error) {
+    stop(error.message);
+    return;
+  }
+  const [record, entrants, announcement = ''] = files;
+  Numora.recordCheck.checkRecord({record, entrants, announcement,
+    drawNumbers}).then((result) => {
+    try {
+      fs.writeSync(1, result.answer + '\n');
+    } catch (error) {
+      stop('cannot write the answer: ' + error.message);
+      return;
+    }
+    process.exitCode = result.correct ? 0 : 1;
+  }, (error) => stop(error.message));
+})();

@@ -1,0 +1,317 @@
+// drand's quicknet beacon for a public draw: when each round is published,
+// where it can be read, and the check of a round pasted as it was
+// published, offline, against the chain's public key. The curve arithmetic
+// and SHA-256 are curves.js's (NumoraCurves, bundled from @noble/curves and
+// @noble/hashes by the build); the hex and hashing helpers are
+// public_draw.js's, which must be loaded too. It runs in the page and, for
+// its tests and numora-check.js, under node.
+'use strict';
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
+
+Numora.drand = (function () {
+  // The chain's name in drand's addresses: the hash of its parameters.
+  const CHAIN_HASH =
+      '52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971';
+  // drand's quicknet chain, as the League of Entropy publishes it.
+  const QUICKNET = Object.freeze({
+    chainHash: CHAIN_HASH,
+    // The group's key, which every round's signature must verify under: a
+    // compressed point of BLS12-381's G2 (96 bytes).
+    publicKey:
+        '83cf0f2896adee7eb8b5f01fcad3912212c437e0073e911fb90022d3e760183c' +
+        '8c4b450b6a0a6c3ac6a5776a2d1064510d1fec758c921cc22b0e17e63aaf4bcb' +
+        '5ed66304de9cf809bd274ca73bab4af5a6e9c76a4bc09e76eae8991ef5ece45a',
+    // Unchained (a round signs its number alone, not the round before),
+    // signatures on G1, messages hashed to the curve by RFC 9380.
+    scheme: 'bls-unchained-g1-rfc9380',
+    // Unix time (s) at which round 1 was published, 2023-08-23 15:09:27 UTC.
+    genesis: 1692803367,
+    // Seconds from one round to the next.
+    period: 3,
+    // The domain separation tag of the hash of a round's message to G1.
+    dst: 'BLS_SIG_BLS12381G1_XMD:SHA-256_SSWU_RO_NUL_',
+    // Where drand's own relay publishes round N: this followed by N.
+    addressPrefix: 'https://api.drand.sh/' + CHAIN_HASH + '/public/',
+  });
+
+  // BLS12-381's base field prime p: a coordinate of a point is a number
+  // below it. A compressed point has 381 bits for x, so x and x + p both
+  // fit when x < 2^381 - p; only the first is the point's encoding.
+  const FIELD_PRIME = BigInt('0x1a0111ea397fe69a4b1ba7b6434bacd764774b84f' +
+      '38512bf6730d2a0f6b0f6241eabfffeb153ffffb9feffffffffaaab');
+  const X_BITS = (1n << 381n) - 1n;
+
+  const SPACES = /[ \t\n\v\f\r]+/g;
+  const SPACES_AT_ENDS = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
+  const MS_PER_S = 1000;
+
+  const MESSAGES = {
+    noCurves: 'curves.js is not loaded: the page needs it beside ' +
+        'drand.js to check a round\'s signature.',
+    notGenuine: 'The signature does not verify against drand quicknet\'s ' +
+        'public key: this is not a genuine quicknet round, or it was ' +
+        'changed.',
+    pasteForm: 'Paste the round as drand publishes it, ' +
+        '{"round": ..., "randomness": "...", "signature": "..."}, or its ' +
+        'round number and signature separated by a space or a line break.',
+  };
+
+  function fail(message) {
+    throw new Error(message);
+  }
+
+  function helpers() {
+    if (!globalThis.NumoraCurves) fail(MESSAGES.noCurves);
+    return Numora.publicDraw;
+  }
+
+  // ---- Rounds and times --------------------------------------------------
+
+  function checkRoundNumber(round) {
+    if (!Number.isSafeInteger(round) || round < 1) {
+      fail('A round is a whole number from 1 up, not ' + String(round) + '.');
+    }
+  }
+
+  // The first round published at or after the time: round r is published
+  // at genesis + (r - 1) * period, on a whole second, so any time after
+  // that, even by a millisecond, belongs to round r + 1.
+  function roundAt(date) {
+    // A Date, from this script's realm or another (a test's, a frame's).
+    const ms = Object.prototype.toString.call(date) === '[object Date]' ?
+        date.getTime() : date;
+    if (!Number.isSafeInteger(ms)) fail('That is not a valid time.');
+    const sinceGenesis = ms - QUICKNET.genesis * MS_PER_S;
+    if (sinceGenesis < 0) {
+      fail('drand quicknet published its first round at ' +
+          roundTime(1).toISOString() + '; there is no round before then.');
+    }
+    // In whole milliseconds: a quotient that is not whole lies at least
+    // 1/3000 from one, far beyond a double's rounding, so ceil is exact.
+    return Math.ceil(sinceGenesis / (QUICKNET.period * MS_PER_S)) + 1;
+  }
+
+  // When round r is published (a Date, which is UTC inside).
+  function roundTime(round) {
+    checkRoundNumber(round);
+    const time = new Date(
+        (QUICKNET.genesis + (round - 1) * QUICKNET.period) * MS_PER_S);
+    if (Number.isNaN(time.getTime())) {
+      fail('Round ' + round + ' lies beyond the dates of a calendar.');
+    }
+    return time;
+  }
+
+  function roundAddress(round) {
+    checkRoundNumber(round);
+    return QUICKNET.addressPrefix + round;
+  }
+
+  // ---- Reading a pasted round --------------------------------------------
+
+  // A round's address at a drand relay: /<chain hash>/public/<round>, or
+  // /public/<round> for the relay's default chain, which is not quicknet;
+  // or, in drand's second interface, /v2/chains/<chain hash>/rounds/<round>
+  // and /v2/beacons/<chain's name>/rounds/<round>.
+  const ADDRESS = new RegExp('^https?://[^\\s/]+/(?:' +
+      '(?:([0-9a-fA-F]{64})/)?public|v2/(?:chains|beacons)/([^\\s/]+)/rounds)' +
+      '/([0-9]+|latest)/?$');
+  const QUICKNET_NAMES = ['quicknet', QUICKNET.chainHash];
+
+  // A round of another chain: its signature could not verify against
+  // quicknet's key, and saying which chain it is helps more.
+  function notQuicknet(what) {
+    fail(what + ' is another drand chain\'s, not quicknet\'s: a round of ' +
+        'another chain does not verify against drand quicknet\'s public ' +
+        'key.');
+  }
+
+  // The round's number as pasted: a JSON number or the text of one.
+  function readRoundNumber(value) {
+    const text = typeof value === 'number' || typeof value === 'string' ?
+        String(value).replace(SPACES_AT_ENDS, '') : '';
+    const round = Number(text);
+    if (!/^[0-9]+$/.test(text) || !Number.isSafeInteger(round) || round < 1) {
+      fail('The round must be a whole number from 1 up, not ' +
+          (typeof value === 'number' && !Number.isFinite(value) ?
+            'a number beyond any round' : JSON.stringify(value)) + '.');
+    }
+    return round;
+  }
+
+  function readHex(value, digits, what) {
+    if (typeof value !== 'string') {
+      fail('The ' + what + ' must be text of ' + digits +
+          ' hexadecimal digits, not ' + JSON.stringify(value) + '.');
+    }
+    const hex = value.replace(SPACES_AT_ENDS, '');
+    if (!/^[0-9a-fA-F]*$/.test(hex)) {
+      fail('The ' + what + ' must be ' + digits + ' hexadecimal digits ' +
+          '(0-9, a-f); it holds ' +
+          JSON.stringify(hex.match(/[^0-9a-fA-F]/)[0]) + '.');
+    }
+    if (hex.length !== digits) {
+      fail('The ' + what + ' must be ' + digits + ' hexadecimal digits; ' +
+          'it has ' + hex.length + '.' +
+          (what === 'signature' && hex.length === 192 ?
+            ' Signatures of 192 digits are those of drand\'s default ' +
+            'chain, which is not quicknet.' : ''));
+    }
+    return hex.toLowerCase();
+  }
+
+  function fromJson(text) {
+    let json;
+    try {
+      json = JSON.parse(text);
+    } catch (error) {
+      fail('The pasted round is not valid JSON (' + error.message + '). ' +
+          MESSAGES.pasteForm);
+    }
+    if (json === null || typeof json !== 'object' || Array.isArray(json)) {
+      fail('The pasted JSON is not a round. ' + MESSAGES.pasteForm);
+    }
+    for (const name of ['chain_hash', 'chainHash', 'hash']) {
+      if (name in json &&
+          String(json[name]).toLowerCase() !== QUICKNET.chainHash) {
+        notQuicknet('The chain hash ' + JSON.stringify(json[name]));
+      }
+    }
+    for (const name of ['round', 'signature']) {
+      if (!(name in json)) {
+        fail('The pasted round has no "' + name + '" field. ' +
+            MESSAGES.pasteForm);
+      }
+    }
+    return {
+      round: readRoundNumber(json.round),
+      signature: readHex(json.signature, 96, 'signature'),
+      randomness: 'randomness' in json ?
+        readHex(json.randomness, 64, 'randomness') : null,
+    };
+  }
+
+  // The round's number and signature, as two words.
+  function fromWords(text) {
+    const words = text.split(SPACES);
+    if (words.length !== 2 || !/^[+-]?[0-9]/.test(words[0])) {
+      fail(MESSAGES.pasteForm);
+    }
+    return {
+      round: readRoundNumber(words[0]),
+      signature: readHex(words[1], 96, 'signature'),
+      randomness: null,
+    };
+  }
+
+  // The round's address at the start of a paste, if it has one: {round}
+  // (the address's round, or 'latest'), and the rest of the paste.
+  function withoutAddress(text) {
+    const [first] = text.split(SPACES, 1);
+    const address = ADDRESS.exec(first);
+    if (!address) return {round: null, rest: text};
+    const chain = (address[1] || address[2] || '').toLowerCase();
+    if (!QUICKNET_NAMES.includes(chain)) notQuicknet('The address ' + first);
+    const rest = text.slice(first.length).replace(SPACES_AT_ENDS, '');
+    if (rest === '') {
+      fail('That is the round\'s address, not the round: open it and ' +
+          'paste what it shows.');
+    }
+    return {round: address[3], rest};
+  }
+
+  // The round from what was pasted: drand's JSON, or the round's number and
+  // its signature, either one after the round's address (as copied from
+  // the browser with the page's text). Throws an Error that says what is
+  // wrong. The signature and randomness come back as lowercase hex.
+  function parseRound(text) {
+    if (typeof text !== 'string') fail(MESSAGES.pasteForm);
+    // A byte order mark, which some editors put before a saved file's text.
+    const {round, rest} = withoutAddress(
+        text.replace(/^\ufeff/, '').replace(SPACES_AT_ENDS, ''));
+    const parsed = /^[{[]/.test(rest) ? fromJson(rest) : fromWords(rest);
+    if (round !== null && round !== 'latest' &&
+        Number(round) !== parsed.round) {
+      fail('The address is that of round ' + round + ', but the round ' +
+          'pasted is ' + parsed.round + '.');
+    }
+    return parsed;
+  }
+
+  // ---- Verifying ---------------------------------------------------------
+
+  // What quicknet's group signed for a round: the SHA-256 of its number as
+  // 8 bytes, most significant first.
+  function roundMessage(round) {
+    const bytes = new Uint8Array(8);
+    new DataView(bytes.buffer).setBigUint64(0, BigInt(round));
+    return helpers().sha256(bytes);
+  }
+
+  // Refuses a signature (48 bytes) that is not the one encoding of its
+  // point. The randomness is the SHA-256 of the bytes, so a second encoding
+  // of the same point, which verifies just as well, would give a second
+  // seed from one round.
+  function checkEncoding(signature) {
+    if (signature.length !== 48) {
+      fail('A signature is 48 bytes (96 hexadecimal digits), not ' +
+          signature.length + '.');
+    }
+    const flags = signature[0];
+    if ((flags & 0x80) === 0) {
+      fail('The signature is not written as a compressed point (its first ' +
+          'digit must be 8 to f): it is no quicknet signature.');
+    }
+    if ((flags & 0x40) !== 0) {
+      fail('The signature is the point at infinity, which is no valid ' +
+          'signature.');
+    }
+    let x = 0n;
+    for (const byte of signature) x = (x << 8n) | BigInt(byte);
+    if ((x & X_BITS) >= FIELD_PRIME) {
+      fail('The signature is not the standard encoding of its point: its x ' +
+          'coordinate is written plus the field\'s prime. drand publishes ' +
+          'each signature in its one standard encoding; a second encoding ' +
+          'would give a second randomness from the same round.');
+    }
+  }
+
+  // Checks a pasted round (text, see parseRound) offline and gives
+  // {round, signature (96 lowercase hex digits), randomness (64), time
+  // (Date of its publication)}. With options.round, the round announced for
+  // the draw, another round is refused. options.chain replaces quicknet by
+  // another chain of the same scheme ({publicKey, dst}: the tests' own
+  // key). Throws an Error that says why a round fails.
+  function verifyRound(text, options = {}) {
+    const chain = options.chain || QUICKNET;
+    const pasted = parseRound(text);
+    if (options.round !== undefined && options.round !== null &&
+        options.round !== pasted.round) {
+      fail('This is round ' + pasted.round + ', but the draw was announced ' +
+          'for round ' + options.round + '.');
+    }
+    const {fromHex, toHex, sha256} = helpers();
+    const signature = fromHex(pasted.signature);
+    checkEncoding(signature);
+    if (!globalThis.NumoraCurves.verifyShortSignature(signature,
+        roundMessage(pasted.round), fromHex(chain.publicKey), chain.dst)) {
+      fail(MESSAGES.notGenuine);
+    }
+    const randomness = toHex(sha256(signature));
+    if (pasted.randomness !== null && pasted.randomness !== randomness) {
+      fail('The signature verifies, but the randomness given is not the ' +
+          'SHA-256 of the signature (' + randomness + '): the round was ' +
+          'changed.');
+    }
+    return {round: pasted.round, signature: pasted.signature, randomness,
+      time: roundTime(pasted.round)};
+  }
+
+  return {
+    QUICKNET, roundAt, roundTime, roundAddress, parseRound, checkEncoding,
+    verifyRound,
+  };
+})();
+
+if (typeof module !== 'undefined') module.exports = Numora.drand;

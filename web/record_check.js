@@ -1,0 +1,251 @@
+// The check of a public draw's record: it reads from the record only the
+// draw's inputs, verifies the round (or that the value fits the form it
+// was announced in), draws the numbers again, makes the record again with
+// the code that made it (Numora.drawRecord), and compares the two line by
+// line. With the announcement, it also makes that again, and confirms that
+// the record names it and follows it. No DOM: the page, numora-check.js and
+// the tests under node use it alike.
+'use strict';
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
+
+Numora.recordCheck = (function () {
+  const texts = () => Numora.drawRecord;
+  const rules = () => Numora.publicDraw;
+
+  // Why a differing field matters, when its line alone does not say.
+  const HINTS = {
+    'Numora version': 'This check is another version of Numora: check the ' +
+        'record with the version that made it.',
+    'Entrants': 'The list given is not the one the record was drawn from, ' +
+        'or the record was changed.',
+    'Entrants\' fingerprint': 'The list given is not the one the record ' +
+        'was drawn from, or the record was changed.',
+  };
+
+  // The lines where a text and the text made again differ, as
+  // {line (from 1), recorded, expected}; a line missing on either side is
+  // null there. Only what copying does to text is let pass (copiedLines).
+  function compare(given, made) {
+    const a = texts().copiedLines(given);
+    const b = texts().copiedLines(made);
+    const differences = [];
+    for (let i = 0; i < Math.max(a.length, b.length); i++) {
+      // Past the end of the text made again, the blank lines between
+      // lines that should not be there say nothing.
+      if (i >= b.length && a[i] === '') continue;
+      if (a[i] !== b[i]) {
+        differences.push({line: i + 1,
+          recorded: a[i] === undefined ? null : a[i],
+          expected: b[i] === undefined ? null : b[i]});
+      }
+    }
+    return differences;
+  }
+
+  function quote(line) {
+    return '"' + rules().showName(line) + '"';
+  }
+
+  // "Line 5 of the record reads "Winners: 3" where it should read
+  // "Winners: 2"." With why, and nothing to be read there instead: "Line
+  // 14 of the record reads "...". <why>"
+  function describe({line, recorded, expected}, what, why) {
+    if (recorded === null) {
+      return 'The ' + what + ' ends before line ' + line + ', which should ' +
+          'read ' + quote(expected) + '.';
+    }
+    if (expected === null && why) {
+      return 'Line ' + line + ' of the ' + what + ' reads ' +
+          quote(recorded) + '. ' + why;
+    }
+    if (expected === null) {
+      return 'Line ' + line + ' of the ' + what + ', ' + quote(recorded) +
+          ', should not be there: the ' + what + ' ends before it.';
+    }
+    return 'Line ' + line + ' of the ' + what + ' reads ' + quote(recorded) +
+        ' where it should read ' + quote(expected) + '.' +
+        (why ? ' ' + why : '');
+  }
+
+  function notCorrect(differences, what, why) {
+    const first = differences[0];
+    let answer = 'Not correct. ' + describe(first, what, why);
+    const name = first.recorded === null ? '' :
+      first.recorded.slice(0, Math.max(0, first.recorded.indexOf(': ')));
+    if (!why && HINTS[name]) answer += ' ' + HINTS[name];
+    if (differences.length > 1) {
+      answer += ' In all, ' + differences.length + ' lines differ.';
+    }
+    return {correct: false, answer, differences};
+  }
+
+  // A reader's Error, which names the line at fault, as a verdict.
+  function refused(error, what) {
+    if (error.line === undefined) throw error;
+    return notCorrect([{line: error.line, recorded: error.recorded,
+      expected: null}], what, error.message);
+  }
+
+  // An announcement as published (text): read, made again from what it
+  // says, and compared. Gives {settings (makeAnnouncement's), text (as
+  // made again), fingerprint (its SHA-256, 64 hex digits)}; throws an Error
+  // with the first line at fault (line, recorded, expected, message).
+  function checkAnnouncement(text) {
+    const settings = texts().readAnnouncement(text);
+    const made = texts().makeAnnouncement(settings);
+    const differences = compare(text, made);
+    if (differences.length > 0) {
+      const error = new Error(notCorrect(differences, 'announcement').answer
+          .replace(/^Not correct\. /, ''));
+      Object.assign(error, differences[0], {differences});
+      throw error;
+    }
+    return {settings, text: made,
+      fingerprint: rules().sha256Hex(made, 'The announcement')};
+  }
+
+  function given(text) {
+    return typeof text === 'string' && rules().normalise(text) !== '';
+  }
+
+  // Checks a record (text) against the list of entrants (text) and, when
+  // given, the announcement (text, or ''). drawNumbers(seed, count,
+  // entrants) draws as `numora -s<seed> -n<count> -h<entrants> /u` does and
+  // resolves to the numbers drawn. version is this Numora's (Numora.version
+  // by default). Gives {correct, answer (the text to show), differences
+  // ([{line, recorded, expected}], the first at fault first)}.
+  async function checkRecord({record, entrants, announcement = '',
+    drawNumbers, version = Numora.version}) {
+    let inputs;
+    try {
+      inputs = texts().readRecord(record);
+    } catch (error) {
+      return refused(error, 'record');
+    }
+    let list;
+    try {
+      list = rules().normaliseEntrants(entrants);
+    } catch (error) {
+      return {correct: false, answer: 'Not correct. The list of entrants ' +
+          'given cannot be the one drawn from: ' + error.message,
+      differences: []};
+    }
+    const at = (name) => inputs.lines[name];
+    const recordLine = (name) =>
+      texts().copiedLines(record)[at(name) - 1];
+    const {winners, reserves, source} = inputs;
+    if (winners + reserves > list.count) {
+      return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
+        expected: null}], 'record', 'It names ' + (winners + reserves) +
+          ' winners and reserves, and the list has ' + list.count +
+          ' entrants: each is drawn at most once.');
+    }
+    let value;
+    let drawSource = source;
+    let verified;
+    if (source.kind === 'drand') {
+      try {
+        // As drand's JSON, so that a signature that is no hex is refused
+        // as such, whatever it holds.
+        verified = Numora.drand.verifyRound(JSON.stringify(
+            {round: source.round, signature: source.signature}));
+      } catch (error) {
+        return notCorrect([{line: at('Round\'s signature'),
+          recorded: recordLine('Round\'s signature'), expected: null}],
+        'record', error.message);
+      }
+      value = verified.randomness;
+      drawSource = {kind: 'drand', round: source.round,
+        signature: verified.signature};
+    } else {
+      try {
+        value = rules().fitValue(source.form, inputs.value);
+      } catch (error) {
+        return notCorrect([{line: at('Value used'),
+          recorded: recordLine('Value used'), expected: null}],
+        'record', error.message);
+      }
+    }
+    const {seed} = rules().seedFromValue(value);
+    const count = winners + reserves;
+    const numbers = await drawNumbers(seed, count, list.count);
+    if (numbers.length !== count) {
+      throw new Error('The draw again gave ' + numbers.length +
+          ' numbers, not ' + count + '.');
+    }
+    const draw = {version, title: inputs.title,
+      announcementFingerprint: inputs.announcementFingerprint, winners,
+      reserves, list, source: drawSource, value, seed, numbers,
+      time: inputs.time};
+    const made = texts().makeRecord(draw);
+    const differences = compare(record, made);
+    if (differences.length > 0) return notCorrect(differences, 'record');
+
+    let answer = 'Correct. ' + (source.kind === 'drand' ?
+      'The seed comes from drand quicknet round ' + source.round +
+          ', published ' + texts().utc(verified.time) + ', whose ' +
+          'signature verifies against quicknet\'s public key.' :
+      'The seed comes from the value "' + value + '", which fits the form ' +
+          'announced, "' + source.form + '".') +
+        ' The list, the seed, the command line and every winner and ' +
+        'reserve are as the record says.';
+    const warnings = rules().listWarnings(list);
+    if (warnings.length > 0) answer += ' ' + warnings.join(' ');
+    if (!given(announcement)) {
+      answer += ' The announcement was not compared: give it to confirm ' +
+          'that the draw follows it.';
+      return {correct: true, answer, differences: []};
+    }
+
+    let announced;
+    try {
+      announced = checkAnnouncement(announcement);
+    } catch (error) {
+      if (error.line === undefined) throw error;
+      return error.differences ?
+        {...notCorrect(error.differences, 'announcement'),
+          answer: 'Not correct. ' + error.message} :
+        refused(error, 'announcement');
+    }
+    if (announced.fingerprint !== inputs.announcementFingerprint) {
+      return notCorrect([{line: at('Announcement\'s fingerprint'),
+        recorded: recordLine('Announcement\'s fingerprint'),
+        expected: 'Announcement\'s fingerprint: ' + announced.fingerprint}],
+      'record', 'The announcement given is not the one the record names.');
+    }
+    const settings = announced.settings;
+    const followed = texts().recordFields({...draw, title: settings.title,
+      winners: settings.winners, reserves: settings.reserves,
+      list: settings.list || list,
+      source: {...settings.source, signature: drawSource.signature}});
+    const recorded = new Map(texts().recordFields(draw));
+    const wanted = new Map(followed);
+    const names = ['Title', 'Winners', 'Reserves', 'Entrants',
+      'Entrants\' fingerprint', 'Seed source'];
+    for (const name of names) {
+      if (recorded.get(name) === wanted.get(name)) continue;
+      const line = at(name) || 3;
+      return notCorrect([{line,
+        recorded: texts().copiedLines(record)[line - 1],
+        expected: wanted.has(name) ? name + ': ' + wanted.get(name) : null}],
+      'record', 'The draw does not follow the announcement given, which ' +
+          (wanted.has(name) ? 'says "' + name + ': ' + wanted.get(name) +
+            '".' : 'has no ' + name.toLowerCase() + '.'));
+    }
+    answer = answer.replace(/ The announcement was not compared.*$/, '') +
+        ' The announcement given is the one the record names (fingerprint ' +
+        announced.fingerprint + '), and the draw follows it: the same ' +
+        'title, prizes, ' + (settings.list ? 'list, ' : '') +
+        (source.kind === 'drand' ? 'round.' : 'form of the value.') +
+        (settings.list ? '' : ' It gave no list\'s fingerprint, so ' +
+            'nothing shows that the list, and the order of its names, was ' +
+            'fixed before the seed was known: the list was compared with ' +
+            'the record alone.');
+    return {correct: true, answer, differences: []};
+  }
+
+  return {checkRecord, checkAnnouncement, compare};
+})();
+
+if (typeof module !== 'undefined') module.exports = Numora.recordCheck;

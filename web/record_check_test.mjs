@@ -1,0 +1,410 @@
+// The check of a public draw's record under node: genuine records check
+// "Correct", also as copying leaves them; forged ones, as a dishonest
+// organiser would make them, check "Not correct" at the line that differs;
+// a record checked against its announcement must follow it; and
+// numora-check.js gives the same answers with its exit statuses.
+// Environment: NUMORA_CURVES (the build's web/curves.js), NUMORA_JS
+// (numora.js, which draws again), NUMORA_CHECK_JS (numora-check.js),
+// NUMORA_VERSION (the build's version).
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {execFile, spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {loadPublicDraw} from './public_draw_scripts.mjs';
+
+const VERSION = process.env.NUMORA_VERSION;
+const Numora = loadPublicDraw(VERSION);
+const {drand, publicDraw: rules, drawRecord: texts, recordCheck} = Numora;
+
+function drawNumbers(seed, count, entrants) {
+  const args = [process.env.NUMORA_JS, '-s' + seed, '-n' + count,
+    '-h' + entrants, '/u'];
+  return new Promise((resolve, reject) => {
+    execFile(process.execPath, args, {timeout: 60000}, (error, stdout) => {
+      if (error) reject(error);
+      else resolve(stdout.split('\n').filter((l) => /^[0-9]+$/.test(l)).map(Number));
+    });
+  });
+}
+
+// Round 657413 of drand quicknet, as published.
+const ROUND = 657413;
+const SIGNATURE = 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
+    '4050e7be41076862b98fad56e91a6b85b89cd97b';
+const RANDOMNESS =
+    'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587';
+const NAMES = 'Alice\nBob\nCarol\nDan\nErin\nFrank\n';
+const TITLE = 'Spring raffle 2027';
+const FORM = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #';
+const VALUE = 'Lotto 6 aus 49 on 2027-01-09: 3 7 19 23 31 44, Superzahl 5';
+const DRAWN = new Date(Date.UTC(2026, 11, 16, 17, 30, 0));
+
+// An announcement and the record of a draw that follows it, as the page
+// makes them. settings: {title, winners, reserves, names, source: {kind:
+// 'drand', round} or {kind: 'value', form}, value (for a value), announced
+// (makeAnnouncement's settings, where they differ from the draw's)}.
+async function makeDraw(settings = {}) {
+  const {title = TITLE, winners = 2, reserves = 1, names = NAMES,
+    source = {kind: 'drand', round: ROUND}, value = VALUE,
+    announced = {}} = settings;
+  const list = rules.normaliseEntrants(names);
+  const announcement = texts.makeAnnouncement({version: VERSION, title,
+    winners, reserves, list, source, ...announced});
+  let drawSource = source;
+  let used;
+  if (source.kind === 'drand') {
+    const round = drand.verifyRound(source.round + ' ' + SIGNATURE);
+    drawSource = {...source, signature: round.signature};
+    used = round.randomness;
+  } else {
+    used = rules.normalise(value);
+  }
+  const {seed} = rules.seedFromValue(used);
+  const numbers = await drawNumbers(seed, winners + reserves, list.count);
+  const record = texts.makeRecord({version: VERSION, title,
+    announcementFingerprint: rules.sha256Hex(announcement), winners,
+    reserves, list, source: drawSource, value: used, seed, numbers,
+    time: DRAWN});
+  return {announcement, record, entrants: list.text, seed, numbers};
+}
+
+function check(record, entrants = NAMES, announcement = '') {
+  return recordCheck.checkRecord({record, entrants, announcement,
+    drawNumbers, version: VERSION});
+}
+
+const base = await makeDraw();
+const valueDraw = await makeDraw({source: {kind: 'value', form: FORM}});
+
+test('a genuine record checks correct, also as copying leaves it',
+    {timeout: 120000}, async () => {
+      assert.equal(base.seed, 1882423178);
+      assert.deepEqual(base.numbers, [1, 4, 2]);
+      const lines = base.record.split('\n');
+      assert.deepEqual(lines.slice(17, 23), ['Winners',
+        '1. Alice (entrant 1)', '2. Dan (entrant 4)', '', 'Reserves',
+        '1. Bob (entrant 2)']);
+      const copies = [
+        base.record,
+        '\ufeff' + base.record,
+        base.record.replace(/\n/g, '\r\n'),
+        base.record.replace(/\n/g, '\r'),
+        base.record.replace(/\n/g, ' \t\n'),
+        base.record.replace(/\n$/, ''),
+        base.record + '\n\n',
+        // Drawn at is when the organiser drew: any well-formed time.
+        base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
+            'Drawn at: 2027-03-01 09:05:59 UTC'),
+      ];
+      for (const copy of copies) {
+        const result = await check(copy, NAMES.replace(/\n/g, '\r\n'));
+        assert.equal(result.correct, true, result.answer);
+      }
+      assert.equal((await check(base.record)).answer, 'Correct. The seed ' +
+          'comes from drand quicknet round 657413, published 2023-09-15 ' +
+          '11:00:03 UTC, whose signature verifies against quicknet\'s ' +
+          'public key. The list, the seed, the command line and every ' +
+          'winner and reserve are as the record says. The announcement ' +
+          'was not compared: give it to confirm that the draw follows it.');
+      const withAnnouncement = await check(base.record, NAMES,
+          base.announcement.replace(/\n/g, '\r\n'));
+      assert.equal(withAnnouncement.correct, true, withAnnouncement.answer);
+      assert.match(withAnnouncement.answer, new RegExp(' The announcement ' +
+          'given is the one the record names \\(fingerprint ' +
+          rules.sha256Hex(base.announcement) + '\\), and the draw follows ' +
+          'it: the same title, prizes, list, round\\.$'));
+    });
+
+test('records of other shapes check correct: a value, no title, no reserves',
+    {timeout: 120000}, async () => {
+      const value = await check(valueDraw.record, NAMES,
+          valueDraw.announcement);
+      assert.equal(value.correct, true, value.answer);
+      assert.match(value.answer, new RegExp('^Correct\\. The seed comes ' +
+          'from the value "' + VALUE + '", which fits the form announced, "' +
+          FORM + '"\\.'));
+      assert.match(valueDraw.record, /\nSeed source: a value published later, in the announced form: Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #\nValue used: Lotto/);
+      assert.doesNotMatch(valueDraw.record, /Round's|drand/);
+      const plain = await makeDraw({title: '', reserves: 0, winners: 6});
+      assert.doesNotMatch(plain.record, /Title/);
+      assert.match(plain.record, /\nReserves\nNone\.\n/);
+      assert.match(plain.announcement,
+          /\nPrizes: 6 winners, in the order drawn; no reserves\.\n/);
+      const result = await check(plain.record, NAMES, plain.announcement);
+      assert.equal(result.correct, true, result.answer);
+      // An announcement without a list binds the rest.
+      const unlisted = await makeDraw({announced: {list: null}});
+      const alone = await check(unlisted.record, NAMES,
+          unlisted.announcement);
+      assert.equal(alone.correct, true, alone.answer);
+      assert.match(alone.answer, /It gave no list's fingerprint, so nothing shows that the list, and the order of its names, was fixed before the seed was known: the list was compared with the record alone\.$/);
+      // Names a reader could take for one another are named in the answer.
+      const alike = await makeDraw({names: 'Alice\nALICE\nAli\u200bce\n' +
+          '\u0410lice\nBob\nCarol\n'});
+      const named = await check(alike.record, alike.entrants);
+      assert.equal(named.correct, true, named.answer);
+      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce" \(entrants 1, 2, 3\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entrant 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entrant 4, Latin and Cyrillic\)\. The announcement was not compared/);
+    });
+
+// The record with its line n (from 1) replaced by the lines given.
+function withLine(record, n, ...lines) {
+  const all = record.split('\n');
+  all.splice(n - 1, 1, ...lines);
+  return all.join('\n');
+}
+const lineOf = (record, n) => record.split('\n')[n - 1];
+
+// Forged records, each as a dishonest organiser could publish it: [what,
+// the record (text, or a function of the genuine drand record), the line
+// that must be quoted, a pattern the answer must match (optional)].
+const FORGED = [
+  ['more places than entrants, with winners of the organiser\'s choice',
+    (r) => withLine(withLine(withLine(withLine(r, 6, 'Winners: 3'), 7,
+        'Reserves: 4'), 15, 'Command line: numora -s1882423178 -n7 -h6 /u'),
+    19, '1. Frank (entrant 6)', '2. Erin (entrant 5)',
+    '3. Carol (entrant 3)'), 6, /names 7 winners and reserves, and the list has 6 entrants/],
+  ['winners 1.5', (r) => withLine(r, 6, 'Winners: 1.5'), 6,
+    /whole number from 1 to 32767, written in digits, not "1\.5"/],
+  ['reserves 1.5', (r) => withLine(r, 7, 'Reserves: 1.5'), 7],
+  ['counts in words, -nNaN', (r) => withLine(withLine(withLine(r, 6,
+      'Winners: two'), 7, 'Reserves: one'), 15,
+  'Command line: numora -s1882423178 -nNaN -h6 /u'), 6],
+  ['no winners', (r) => withLine(r, 6, 'Winners: 0'), 6],
+  ['winners in hex', (r) => withLine(r, 6, 'Winners: 0x2'), 6],
+  ['winners with a leading zero', (r) => withLine(r, 6, 'Winners: 02'), 6],
+  ['reserves -1', (r) => withLine(r, 7, 'Reserves: -1'), 7],
+  ['winners with a no-break space', (r) => withLine(r, 6, 'Winners:\u00a02'),
+    6],
+  ['"Drand"', (r) => r.replace('drand quicknet round', 'Drand quicknet round'),
+    10, /must be "drand quicknet round N/],
+  ['a no-break space after drand', (r) => r.replace('drand quicknet round',
+      'drand\u00a0quicknet round'), 10, /Line 10 of the record reads "Seed source: drand<U\+00A0>quicknet/],
+  ['657413 ,', (r) => r.replace('657413, published', '657413 , published'),
+    10],
+  ['the round written 0657413', (r) => r.replace('round 657413,',
+      'round 0657413,'), 10, /should read "Seed source: drand quicknet round 657413, published/],
+  ['published at 2031', (r) => r.replace('published at 2023-09-15 11:00:03',
+      'published at 2031-09-15 11:00:03'), 10],
+  ['another version', (r) => withLine(r, 4, 'Numora version: 1.0.9'), 4,
+    /check the record with the version that made it/],
+  ['duplicate Seed and Command line above the real ones',
+    (r) => withLine(r, 9, lineOf(r, 9), 'Seed: 12345',
+        'Command line: numora -s12345 -n3 -h6 /u'), 10,
+    /Line 10 of the record reads "Seed: 12345" where it should read "Seed source: drand/],
+  ['winners written with a no-break space, the genuine lines under a ' +
+    'second heading after the method',
+  (r) => withLine(r, 19, '1.\u00a06 Frank', '2.\u00a05 Erin').replace(
+      /\n$/, '\n\nWinners\n1. Alice (entrant 1)\n2. Dan (entrant 4)\n'), 19,
+  /reads "1\.<U\+00A0>6 Frank" where it should read "1\. Alice \(entrant 1\)"/],
+  ['a second Winners heading after the method', (r) => r +
+      '\nWinners\n3. Frank (entrant 6)\n', 28,
+  /^Not correct\. Line 28 of the record, "Winners", should not be there: the record ends before it\. In all, 2 lines differ\.$/],
+  ['winners swapped', (r) => withLine(r, 19, '1. Dan (entrant 4)',
+      '2. Alice (entrant 1)'), 19],
+  ['a winner renamed', (r) => r.replace('1. Alice (entrant 1)',
+      '1. Alicia (entrant 1)'), 19],
+  ['a winner with an invisible character', (r) => r.replace(
+      '1. Alice (entrant 1)', '1. Al\u200bice (entrant 1)'), 19,
+  /"1\. Al<U\+200B>ice \(entrant 1\)"/],
+  ['the reserve left out', (r) => withLine(r, 23), 23],
+  ['the method changed', (r) => r.replace('number i is line i',
+      'number i is any line'), 26],
+  ['the round\'s address elsewhere', (r) => r.replace('https://api.drand.sh/',
+      'https://drand.example/'), 11],
+  ['the signature in capitals', (r) => r.replace(SIGNATURE,
+      SIGNATURE.toUpperCase()), 12],
+  ['the signature changed', (r) => r.replace(SIGNATURE,
+      SIGNATURE.slice(0, 40) + '0' + SIGNATURE.slice(41)), 12,
+  /does not verify against drand quicknet's public key/],
+  ['a signature cut short', (r) => r.replace(
+      SIGNATURE, SIGNATURE.slice(0, 94)), 12,
+  /The signature must be 96 hexadecimal digits; it has 94\.$/],
+  ['a signature with a space in it', (r) => r.replace(SIGNATURE,
+      SIGNATURE.slice(0, 48) + ' ' + SIGNATURE.slice(48)), 12,
+  /The signature must be 96 hexadecimal digits \(0-9, a-f\); it holds " "\.$/],
+  ['the signature line left out', (r) => withLine(r, 12), 12,
+    /has no line "Round's signature: \.\.\."/],
+  ['another value used, with its seed and command line', (r) => r
+      .replace(RANDOMNESS, 'ab'.repeat(32)).replace(/1882423178/g, '12345'),
+  13],
+  ['a value that is no round\'s: the genuine signature kept beside a value ' +
+    'in words', null, 11],
+  ['the seed changed', (r) => r.replace('Seed: 1882423178', 'Seed: 1882423179'),
+    14],
+  ['drawn at a time that is no time', (r) => r.replace(
+      '2026-12-16 17:30:00 UTC', '2026-02-30 17:30:00 UTC'), 16,
+  /"Drawn at" must be a time written as/],
+  ['drawn at in another format', (r) => r.replace(
+      '2026-12-16 17:30:00 UTC', '2026-12-16T17:30:00Z'), 16],
+  ['drawn at left out', (r) => withLine(r, 16), 16],
+  ['the list\'s fingerprint changed', (r) => r.replace(
+      /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)), 9,
+  /The list given is not the one the record was drawn from/],
+  ['another count of entrants', (r) => withLine(r, 8, 'Entrants: 7'), 8],
+  ['a title that is not UTF-8', (r) => withLine(r, 3, 'Title: Spring ' +
+      'raffle \ufffd'), 3, /The title holds the character U\+FFFD/],
+  ['a line before the title', (r) => 'Hello\n' + r, 1,
+    /This is not a Numora draw record/],
+  ['a no-break space ending a line', (r) => withLine(r, 14,
+      lineOf(r, 14) + '\u00a0'), 14],
+  ['the announcement\'s fingerprint not hex', (r) => r.replace(
+      /(Announcement's fingerprint: )[0-9a-f]{64}/, '$1' + 'x'.repeat(64)), 5],
+];
+
+test('forged records check "Not correct", quoting the line that differs',
+    {timeout: 240000}, async () => {
+      // A value in words whose seed, command line and winners agree, with
+      // the genuine round's address and signature lines left in place.
+      const words = withLine(valueDraw.record, 10, lineOf(valueDraw.record, 10),
+          lineOf(base.record, 11), lineOf(base.record, 12));
+      for (const [what, forge, line, pattern] of FORGED) {
+        const record = forge ? forge(base.record) : words;
+        const result = await check(record);
+        assert.equal(result.correct, false, what + ': ' + result.answer);
+        assert.match(result.answer, /^Not correct\. /, what);
+        const first = result.differences[0];
+        assert.equal(first.line, line, what + ': ' + result.answer);
+        assert.equal(first.recorded, record.split('\n')[line - 1] ?? null,
+            what);
+        if (pattern) assert.match(result.answer, pattern, what);
+      }
+    });
+
+// Forged values in words: each record is consistent in itself (made by
+// makeRecord from the value), so only the value's form can refuse it.
+test('a value that does not fit its announced form is not correct',
+    {timeout: 120000}, async () => {
+      const cases = [
+        [VALUE.replace(' 3 ', ' 03 '), /leading zero: write 3,/],
+        [VALUE.replace('Lotto', 'The Lotto'), /does not fit the announced form/],
+        [VALUE + ' (second draw)', /goes on where the announced form ends/],
+      ];
+      for (const [value, pattern] of cases) {
+        const {record} = await makeDraw({source: {kind: 'value', form: FORM},
+          value});
+        const result = await check(record);
+        assert.equal(result.correct, false, value);
+        assert.equal(result.differences[0].line, 11, result.answer);
+        assert.match(result.answer, pattern, value);
+      }
+      // Another wording of the form itself.
+      const reworded = withLine(valueDraw.record, 10, lineOf(valueDraw.record,
+          10).replace('Superzahl #', 'Superzahl: #'));
+      const result = await check(reworded);
+      assert.equal(result.correct, false);
+      assert.equal(result.differences[0].line, 11, result.answer);
+    });
+
+test('a record must follow the announcement given', {timeout: 240000},
+    async () => {
+      // An announcement made again with other settings, whose fingerprint
+      // the organiser wrote into the genuine record.
+      const renamed = (announced) => {
+        const announcement = texts.makeAnnouncement({version: VERSION,
+          title: TITLE, winners: 2, reserves: 1,
+          list: rules.normaliseEntrants(NAMES),
+          source: {kind: 'drand', round: ROUND}, ...announced});
+        const record = base.record.replace(
+            /(Announcement's fingerprint: )[0-9a-f]{64}/,
+            '$1' + rules.sha256Hex(announcement));
+        return [record, announcement];
+      };
+      const other = rules.normaliseEntrants('Alice\nBob\nCarol\nDan\nErin\nFrancis\n');
+      const cases = [
+        ['another round', renamed({source: {kind: 'drand', round: ROUND + 1}}),
+          10, /says "Seed source: drand quicknet round 657414, published at 2023-09-15 11:00:06 UTC"/],
+        ['other counts', renamed({winners: 1, reserves: 2}), 6,
+          /says "Winners: 1"/],
+        ['other reserves', renamed({reserves: 0}), 7],
+        ['another list', renamed({list: {count: other.count,
+          fingerprint: other.fingerprint}}), 9],
+        ['another title', renamed({title: 'Summer raffle'}), 3],
+        ['no title', renamed({title: ''}), 3, /has no title/],
+        ['a value instead of the round', renamed({source: {kind: 'value',
+          form: FORM}}), 10],
+        // The genuine record with an announcement it does not name.
+        ['an announcement whose fingerprint differs',
+          [base.record, renamed({title: 'Summer raffle'})[1]], 5,
+          /The announcement given is not the one the record names\.$/],
+      ];
+      for (const [what, [record, announcement], line, pattern] of cases) {
+        const alone = await check(record);
+        assert.equal(alone.correct, true, what + ' (alone): ' + alone.answer);
+        const result = await check(record, NAMES, announcement);
+        assert.equal(result.correct, false, what + ': ' + result.answer);
+        assert.equal(result.differences[0].line, line,
+            what + ': ' + result.answer);
+        assert.equal(result.differences[0].recorded,
+            record.split('\n')[line - 1], what);
+        if (pattern) assert.match(result.answer, pattern, what);
+      }
+      // An announcement changed after it was published no longer rebuilds.
+      const changed = [
+        [base.announcement.replace('in the order drawn.', 'in any order.'), 4],
+        [base.announcement.replace('Made with', 'Made by'), 11],
+        [base.announcement.replace('11:00:03', '11:00:06'), 6],
+        [base.announcement.replace('Nobody can know it before then; ', ''), 6],
+        [base.announcement.replace('Spring', 'Spring\ufffd'), 3],
+      ];
+      for (const [announcement, line] of changed) {
+        const result = await check(base.record, NAMES, announcement);
+        assert.equal(result.correct, false, announcement);
+        assert.equal(result.differences[0].line, line, result.answer);
+        assert.match(result.answer, /^Not correct\. Line [0-9]+ of the announcement /);
+      }
+    });
+
+test('the list given must be the one drawn from', {timeout: 60000},
+    async () => {
+      const cases = [
+        ['Alice\nBob\nCarol\nDan\nErin\nFrancis\n', 9],
+        ['Alice\nBob\nCarol\nDan\nErin\n', 8],
+        ['Alice\nBob\n\u200b\n', null],
+      ];
+      for (const [entrants, line] of cases) {
+        const result = await check(base.record, entrants);
+        assert.equal(result.correct, false, entrants);
+        if (line === null) {
+          assert.match(result.answer, /^Not correct\. The list of entrants given cannot be the one drawn from: Line 3 of the list has no visible character/);
+        } else {
+          assert.equal(result.differences[0].line, line, result.answer);
+        }
+      }
+    });
+
+test('numora-check.js prints the answer and exits 0, 1 or 2',
+    {timeout: 120000}, () => {
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-check-'));
+      const file = (name, text) => {
+        fs.writeFileSync(path.join(dir, name), text);
+        return path.join(dir, name);
+      };
+      const record = file('record.txt', base.record);
+      const forged = file('forged.txt', base.record.replace('Dan', 'Frank'));
+      const entrants = file('entrants.txt', NAMES);
+      const announcement = file('announcement.txt', base.announcement);
+      const run = (...args) => spawnSync(process.execPath,
+          [process.env.NUMORA_CHECK_JS, ...args],
+          {encoding: 'utf8', timeout: 60000});
+      try {
+        const correct = run(record, entrants, announcement);
+        assert.equal(correct.status, 0, correct.stderr);
+        assert.match(correct.stdout, /^Correct\. The seed comes from drand quicknet round 657413, .* and the draw follows it: the same title, prizes, list, round\.\n$/);
+        assert.equal(correct.stderr, '');
+        const wrong = run(forged, entrants);
+        assert.equal(wrong.status, 1, wrong.stderr);
+        assert.equal(wrong.stdout, 'Not correct. Line 20 of the record reads ' +
+            '"2. Frank (entrant 4)" where it should read "2. Dan (entrant 4)".\n');
+        for (const args of [[record], [record, entrants, announcement, record],
+          [record, path.join(dir, 'missing.txt')]]) {
+          const bad = run(...args);
+          assert.equal(bad.status, 2, args.join(' '));
+          assert.equal(bad.stdout, '');
+          assert.match(bad.stderr, /^numora-check: (give the record.*\nusage: node numora-check\.js RECORD ENTRANTS \[ANNOUNCEMENT\]|cannot read .*missing\.txt: .*)\n$/);
+        }
+      } finally {
+        fs.rmSync(dir, {recursive: true, force: true});
+      }
+    });

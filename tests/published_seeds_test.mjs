@@ -21,6 +21,8 @@ function readCases(path) {
     if (line === '' || line.startsWith('#')) return;
     const [kind, expected] = line.split(' ', 2);
     const rest = line.split(' ').slice(2).join(' ');
+    // A raw byte (\xHH) cannot reach node, whose arguments are text.
+    if (/\\x/.test(rest.replace(/\\\\/g, ''))) return;
     const text = rest.replace(/\\(u[0-9A-Fa-f]{4}|.)/g, (_, e) =>
         e.length === 5 ? String.fromCharCode(parseInt(e.slice(1), 16)) :
                          escapes[e]);
@@ -41,7 +43,7 @@ test('numora-seed.js gives every seed of the golden file', () => {
     if (c.expected === 'refused') {
       assert.equal(run.status, 2, where);
       assert.equal(run.stdout, '', where);
-      assert.match(run.stderr, /only white space/, where);
+      assert.match(run.stderr, /^numora-seed: the value [^\n]*\n$/, where);
     } else {
       assert.equal(run.status, 0, `${where}: ${run.stderr}`);
       assert.equal(run.stdout, `${c.expected}\n`, where);

@@ -333,6 +333,14 @@ Numora.publicDraw = (function () {
       fail('The published value is empty: give the value the seed comes ' +
           'from.');
     }
+    // U+FFFD is what stands in for bytes that were not UTF-8 by the time
+    // text reaches a page or node: numora-seed refuses it too, so that no
+    // program hashes a value that the others cannot see.
+    if (normalised.includes('\ufffd')) {
+      fail('The published value holds U+FFFD, the character that stands ' +
+          'for bytes that were not valid UTF-8: copy it again from where it ' +
+          'was published.');
+    }
     const digest = await sha256(utf8(normalised, 'The published value'));
     const u = new DataView(digest.buffer).getBigUint64(0);
     return {normalised, seed: Number(u % SEED_COUNT) + 1};

@@ -3,60 +3,65 @@
 # adds its own -<platform>.cc files and a branch here; nothing else in the
 # tree knows which platform it is built for.
 #
-#   numora_platform_sources   linked into every program with the core
-#   numora_entry_point        main() of numora and numora-static
+#   numora_output_platform_sources   the standard streams, for every program
+#   numora_platform_sources          linked into numora with the core
+#   numora_entry_point               main() of numora and numora-static
 #
 # The web build (Emscripten) runs under node or in the page's worker.
 if(EMSCRIPTEN)
+  set(numora_output_platform_sources
+    platform/fd_sink-web.cc
+  )
   set(numora_platform_sources
     platform/clocks-web.cc
     platform/console_keyboard-web.cc
-    platform/fd_sink-web.cc
   )
   set(numora_entry_point platform/main-web.cc)
 elseif(WIN32)
+  set(numora_output_platform_sources platform/fd_sink-win32.cc)
   set(numora_platform_sources
     platform/clocks-win32.cc
     platform/console_keyboard-win32.cc
-    platform/fd_sink-win32.cc
   )
   set(numora_entry_point platform/main-win32.cc)
 else()
+  set(numora_output_platform_sources platform/fd_sink-posix.cc)
   set(numora_platform_sources
     platform/clocks-posix.cc
     platform/console_keyboard-posix.cc
-    platform/fd_sink-posix.cc
   )
   set(numora_entry_point platform/main-posix.cc)
 endif()
 
-# The target's Nettle for a cross build: numora_nettle, libnettle.a of
-# nettle-dev:<arch>, and numora_seed_include_dirs, its headers.
+# The target's Nettle for a cross build: numora_nettle, the libnettle.a of
+# Debian's nettle-dev:<arch> unpacked in NUMORA_NETTLE_ROOT, and
+# numora_seed_include_dirs, its headers. Configure only looks there;
+# tools/fetch_target_nettle.sh fetches and unpacks the package, and the
+# toolchain file names the architecture as Debian does.
+set(NUMORA_NETTLE_ROOT "" CACHE PATH
+  "A cross build's Nettle: the target's nettle-dev, unpacked by tools/fetch_target_nettle.sh")
 function(numora_cross_nettle)
-  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-multiarch
-    OUTPUT_VARIABLE multiarch OUTPUT_STRIP_TRAILING_WHITESPACE)
-  execute_process(COMMAND dpkg-architecture -qDEB_HOST_ARCH -t ${multiarch}
-    OUTPUT_VARIABLE architecture OUTPUT_STRIP_TRAILING_WHITESPACE
-    ERROR_QUIET)
-  set(root ${PROJECT_BINARY_DIR}/nettle-${architecture})
-  set(library ${root}/usr/lib/${multiarch}/libnettle.a)
-  if(NOT EXISTS ${library})
-    file(REMOVE_RECURSE ${root})
-    file(MAKE_DIRECTORY ${root})
-    execute_process(COMMAND apt-get download nettle-dev:${architecture}
-      WORKING_DIRECTORY ${root} RESULT_VARIABLE failed ERROR_QUIET)
-    file(GLOB package ${root}/nettle-dev_*_${architecture}.deb)
-    if(NOT failed AND package)
-      execute_process(COMMAND dpkg-deb -x ${package} ${root})
-    endif()
+  set(architecture ${NUMORA_DEBIAN_ARCHITECTURE})
+  if(NOT architecture)
+    set(architecture ARCH)
   endif()
-  if(EXISTS ${library})
-    set(numora_nettle ${library} PARENT_SCOPE)
+  set(package "Debian's nettle-dev:${architecture}")
+  if(NOT NUMORA_NETTLE_ROOT)
+    message(FATAL_ERROR "numora-seed needs the target's Nettle, ${package}, \
+and NUMORA_NETTLE_ROOT names no folder for it. Run \
+tools/fetch_target_nettle.sh ${architecture} DIR, then configure with \
+-DNUMORA_NETTLE_ROOT=DIR (the cross presets name \
+build-nettle/${architecture}).")
   endif()
-  set(numora_seed_include_dirs ${root}/usr/include PARENT_SCOPE)
-  set(numora_nettle_package "nettle-dev:${architecture} from apt-get \
-download, once dpkg knows the architecture (dpkg --add-architecture \
-${architecture}, then apt-get update)" PARENT_SCOPE)
+  file(GLOB library "${NUMORA_NETTLE_ROOT}/usr/lib/*/libnettle.a")
+  if(NOT library)
+    message(FATAL_ERROR "numora-seed needs the target's Nettle, ${package}, \
+and NUMORA_NETTLE_ROOT (${NUMORA_NETTLE_ROOT}) holds no \
+usr/lib/*/libnettle.a. Run: tools/fetch_target_nettle.sh ${architecture} \
+${NUMORA_NETTLE_ROOT}")
+  endif()
+  set(numora_nettle ${library} PARENT_SCOPE)
+  set(numora_seed_include_dirs ${NUMORA_NETTLE_ROOT}/usr/include PARENT_SCOPE)
 endfunction()
 
 # numora-seed's SHA-256 and its arguments in UTF-8:
@@ -67,17 +72,12 @@ endfunction()
 #
 # Linux takes SHA-256 from Nettle (Debian's nettle-dev). A native build
 # links its shared library, which the Debian package then depends on. A
-# cross build links the target's static libnettle.a, taken from Debian's
-# nettle-dev package of the target's architecture, which configure fetches
-# with `apt-get download` (the architecture must be known to dpkg: `dpkg
-# --add-architecture arm64`, then `apt-get update`) and unpacks into the
-# build tree. Installing that package instead would bring the target's
-# C library into /lib/<triplet>, where qemu-user, which tries its -L folder
-# first and then the host's own paths, finds it before the cross
-# compiler's and mixes the two (the pause tests hang under qemu-aarch64).
-# These builds are for testing, never shipped, so static is fine. Windows
-# takes it from CNG (bcrypt.dll, part of Windows), node
-# from its crypto module.
+# cross build links the target's static libnettle.a, from Debian's
+# nettle-dev package of the target's architecture, unpacked (not
+# installed: see tools/fetch_target_nettle.sh) into the folder that the
+# cross presets name in NUMORA_NETTLE_ROOT. These builds are for testing,
+# never shipped, so static is fine. Windows takes it from CNG (bcrypt.dll,
+# part of Windows), node from its crypto module.
 if(EMSCRIPTEN)
   # node hands the arguments over in UTF-8, as a POSIX system does.
   set(numora_seed_platform_sources
@@ -103,12 +103,10 @@ else()
     numora_cross_nettle()
   else()
     find_library(NUMORA_NETTLE nettle)
+    if(NOT NUMORA_NETTLE)
+      message(FATAL_ERROR "numora-seed needs Nettle's SHA-256: nettle-dev")
+    endif()
     set(numora_nettle ${NUMORA_NETTLE})
-    set(numora_nettle_package nettle-dev)
-  endif()
-  if(NOT numora_nettle)
-    message(FATAL_ERROR "numora-seed needs Nettle's SHA-256: "
-            "${numora_nettle_package}")
   endif()
   set(numora_seed_libraries ${numora_nettle})
 endif()

@@ -1,6 +1,5 @@
 #include "draw/draw_run.h"
 
-#include <cerrno>
 #include <new>
 #include <string_view>
 
@@ -26,7 +25,7 @@ void showCommandLine(const CommandLine& line, OutputBuffer& out,
 
 DrawRun::DrawRun(int argc, const char* const* argv, ByteSink& out,
                  ByteSink& err)
-    : out_(out), diagnostics_(out_, err) {
+    : err_(err), out_(out), diagnostics_(out_, err) {
   try {
     start(argc, argv);
   } catch (const std::bad_alloc&) {
@@ -76,13 +75,7 @@ bool DrawRun::pauseDue() const {
 int DrawRun::finish() {
   if (!noticeShown_) writeNotice(out_);
   noticeShown_ = true;
-  out_.close();
-  const int error = out_.error();
-  if (error != 0) {
-    // A reader that went away is no news to the user, as with other filters.
-    if (error != EPIPE) diagnostics_.line(writeErrorText(error));
-    return 1;
-  }
+  if (!closeOutput(out_, "numora", err_)) return 1;
   return planned_.refused ? 1 : 0;
 }
 

@@ -59,6 +59,7 @@ class DrawRun {
  private:
   void start(int argc, const char* const* argv);
 
+  ByteSink& err_;
   OutputBuffer out_;
   Diagnostics diagnostics_;
   bool noticeShown_ = false;

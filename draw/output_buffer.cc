@@ -1,7 +1,9 @@
 #include "draw/output_buffer.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <string>
 
 namespace numora {
 
@@ -27,6 +29,19 @@ void OutputBuffer::close() {
   // Closed even after a failed write; the first error is the one to report.
   const int closeError = sink_.close();
   if (error_ == 0) error_ = closeError;
+}
+
+bool closeOutput(OutputBuffer& out, std::string_view program, ByteSink& err) {
+  out.close();
+  const int error = out.error();
+  if (error == 0) return true;
+  if (error != EPIPE) {
+    std::string line(program);
+    line.append(": write error: ").append(std::strerror(error)).push_back('\n');
+    // Nowhere is left to report a failure to write to standard error.
+    (void)err.write(line.data(), line.size());
+  }
+  return false;
 }
 
 }  // namespace numora

@@ -75,6 +75,14 @@ class OutputBuffer {
   std::unique_ptr<char[]> buffer_;
 };
 
+// The end of a program's standard output, the same in every program:
+// closes out, and when some of it was lost writes the line
+// "PROGRAM: write error: REASON" on err. A reader that went away (EPIPE)
+// is no news to the user, as with other filters, and gets no line. Returns
+// whether all of the output reached its reader; the program then exits
+// with status 1 if not.
+bool closeOutput(OutputBuffer& out, std::string_view program, ByteSink& err);
+
 template <typename WriteLine>
 void OutputBuffer::writeLines(size_t count, WriteLine writeLine) {
   while (count > 0) {

@@ -1,6 +1,5 @@
 #include "draw/texts.h"
 
-#include <cstring>
 #include <string_view>
 
 #ifndef NUMORA_VERSION
@@ -87,10 +86,6 @@ std::string unrecognizedText(const CommandLineText& text) {
 std::string stuckUniqueText(int32_t seed) {
   return "numora: seed " + std::to_string(seed) +
          " draws only one number; unique numbers are impossible";
-}
-
-std::string writeErrorText(int error) {
-  return std::string("numora: write error: ") + std::strerror(error);
 }
 
 }  // namespace numora

@@ -30,7 +30,6 @@ std::string unrecognizedText(const CommandLineText& text);
 
 // The lines that end a run with status 1.
 std::string stuckUniqueText(int32_t seed);  // /u cannot be met
-std::string writeErrorText(int error);      // errno of the failed write
 // Whole, with its newline, so that it goes out in one write that needs no
 // memory.
 inline constexpr std::string_view kOutOfMemoryLine = "numora: out of memory\n";

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "draw/published_seed.h"
+#include "seed/published_seed.h"
 
 namespace numora {
 

@@ -143,14 +143,19 @@ done
 # executable at a fixed address with no dynamic section, as a static program
 # built with Debian's flags is: hardening-check can see neither its stack
 # protector nor a binding in it; its code is compiled as numora's is.
+# numora-seed is compiled with numora's flags, but hardening-check counts
+# a program as unfortified when none of its calls needs a check at run
+# time: its only two candidates, a memcpy into a buffer on the heap and a
+# poll of one pollfd, have no size to check or are proved safe when
+# compiled. numora holds calls that are checked, and shows the flags work.
 # The sanitizer builds leave the hardening out on purpose.
 if ! grep -qx 'NUMORA_HARDENING:BOOL=ON' "$build/CMakeCache.txt"; then
   echo "built without NUMORA_HARDENING: hardening not checked"
 elif command -v hardening-check > /dev/null; then
-  for program in numora numora-seed; do
-    hardening-check --nocfprotection "$root/usr/bin/$program" ||
-      fail "$program lacks some hardening"
-  done
+  hardening-check --nocfprotection "$root/usr/bin/numora" ||
+    fail "numora lacks some hardening"
+  hardening-check --nocfprotection --nofortify "$root/usr/bin/numora-seed" ||
+    fail "numora-seed lacks some hardening"
   hardening-check --nocfprotection --nopie --nostackprotector --nobindnow \
     "$root/usr/bin/numora-static" || fail "numora-static lacks some hardening"
 else

@@ -25,9 +25,11 @@ void appendUtf8(uint32_t c, std::string& out) {
 
 }  // namespace
 
-std::string unescapePublishedText(std::string_view field, bool* ok) {
+std::string unescapePublishedText(std::string_view field, bool* ok,
+                                  bool* rawBytes) {
   std::string text;
   *ok = true;
+  *rawBytes = false;
   for (size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '\\') {
       text.push_back(field[i]);
@@ -42,15 +44,22 @@ std::string unescapePublishedText(std::string_view field, bool* ok) {
       case 'f': text.push_back('\f'); break;
       case 'r': text.push_back('\r'); break;
       case '\\': text.push_back('\\'); break;
-      case 'u': {
+      case 'u':
+      case 'x': {
+        const size_t length = escape == 'u' ? 4 : 2;
         uint32_t c = 0;
         const char* digits = field.data() + i + 1;
-        const bool four = field.size() - i > 4 &&
-                          std::from_chars(digits, digits + 4, c, 16).ptr ==
-                              digits + 4;
-        if (!four) *ok = false;
-        appendUtf8(c, text);
-        i += 4;
+        const bool whole = field.size() - i > length &&
+                           std::from_chars(digits, digits + length, c, 16)
+                                   .ptr == digits + length;
+        if (!whole) *ok = false;
+        if (escape == 'u') {
+          appendUtf8(c, text);
+        } else {
+          text.push_back(static_cast<char>(c));
+          *rawBytes = true;
+        }
+        i += length;
         break;
       }
       default:
@@ -81,7 +90,7 @@ std::vector<PublishedSeedCase> readPublishedSeeds(const std::string& path) {
     bool ok = true;
     if (second != std::string::npos) {
       c.text = unescapePublishedText(
-          std::string_view(line).substr(second + 1), &ok);
+          std::string_view(line).substr(second + 1), &ok, &c.rawBytes);
     }
     if (!ok) {
       ADD_FAILURE() << path << ":" << number << ": bad escape: " << line;

@@ -20,7 +20,7 @@ test('numora-seed.js gives every seed of the golden file',
     if (c.expected === 'refused') {
       assert.equal(run.status, 2, where);
       assert.equal(run.stdout, '', where);
-      assert.match(run.stderr, /only white space/, where);
+      assert.match(run.stderr, /^numora-seed: the value [^\n]*\n$/, where);
     } else {
       assert.equal(run.status, 0, `${where}: ${run.stderr}`);
       assert.equal(run.stdout, `${c.expected}\n`, where);

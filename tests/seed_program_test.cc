@@ -17,17 +17,24 @@ const char kOnlyWhiteSpace[] =
     "numora-seed: the value is only white space, which no one publishes\n";
 
 // On Windows each argument reaches the program as UTF-16 and is turned back
-// into UTF-8, so the texts beyond ASCII check that the two agree.
+// into UTF-8, so the texts beyond ASCII check that the two agree. A refused
+// value gets one line that says why (the lines themselves are pinned by
+// the unit tests).
 TEST(SeedProgram, GoldenCases) {
   for (const PublishedSeedCase& c :
        readPublishedSeeds(NUMORA_PUBLISHED_SEEDS_PATH)) {
     if (c.kind != "seed") continue;
+#ifdef _WIN32
+    if (c.rawBytes) continue;  // a Windows program's arguments are UTF-16
+#endif
     SCOPED_TRACE("published_seeds.txt:" + std::to_string(c.line));
     const ProgramResult run = runBuilt(kSeedProgram, {c.text});
     if (c.expected == "refused") {
+      const std::string err = readAsText(run.err);
       EXPECT_TRUE(run.exited(2)) << run.waitStatus;
       EXPECT_EQ(run.out, "");
-      EXPECT_EQ(readAsText(run.err), kOnlyWhiteSpace);
+      EXPECT_EQ(err.rfind("numora-seed: the value ", 0), 0u) << err;
+      EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
     } else {
       EXPECT_TRUE(run.exited(0)) << run.waitStatus << ' ' << run.err;
       EXPECT_EQ(readAsText(run.out), c.expected + "\n");

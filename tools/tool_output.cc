@@ -1,9 +1,7 @@
 #include "tools/tool_output.h"
 
-#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #ifdef _WIN32
@@ -14,8 +12,10 @@
 namespace numora {
 namespace {
 
-// The C runtime's descriptor of standard output, on every system.
+// The C runtime's descriptors of standard output and error, on every
+// system.
 constexpr int kStdoutFd = 1;
+constexpr int kStderrFd = 2;
 // Room for the tools' usual line; longer ones take a string of their size.
 constexpr size_t kLineRoom = 256;
 
@@ -50,14 +50,8 @@ void ToolOutput::useBinaryMode() {
 }
 
 int ToolOutput::finish(int status) {
-  buffer_.close();
-  const int error = buffer_.error();
-  if (error == 0) return status;
-  // A reader that went away is no news to the user, as with other filters.
-  if (error != EPIPE) {
-    std::fprintf(stderr, "%s: write error: %s\n", name_, std::strerror(error));
-  }
-  return 1;
+  FdSink err(kStderrFd);
+  return closeOutput(buffer_, name_, err) ? status : 1;
 }
 
 }  // namespace numora

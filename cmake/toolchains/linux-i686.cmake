@@ -9,3 +9,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-linux-gnu)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+# Debian's name of the architecture, whose nettle-dev numora-seed links
+# (cmake/platform_sources.cmake).
+set(NUMORA_DEBIAN_ARCHITECTURE i386)

@@ -1,4 +1,4 @@
-#include "draw/published_seed_run.h"
+#include "seed/published_seed_run.h"
 
 #include <cerrno>
 #include <string>
@@ -44,12 +44,16 @@ TEST(PublishedSeedRun, PrintsTheSeedOfTheWordsJoinedAndNormalised) {
   EXPECT_EQ(err.text, "");
 }
 
-TEST(PublishedSeedRun, RefusesNoTextAndOnlyWhiteSpaceWithStatus2) {
+TEST(PublishedSeedRun, RefusesNoTextAndValuesNoOneCanPublishWithStatus2) {
   const struct {
     std::vector<std::string> words;
     std::string err;
   } cases[] = {
       {{}, kPublishedSeedUsage},
+      {{"Z\xFCrich"}, "numora-seed: the value is not valid UTF-8 text\n"},
+      {{"3 7 19", "\xEF\xBF\xBD"},
+       "numora-seed: the value holds U+FFFD, the character that stands for "
+       "bytes that were not valid UTF-8\n"},
       {{""}, "numora-seed: the value is only white space, which no one "
              "publishes\n"},
       {{" ", "\t\r\n"}, "numora-seed: the value is only white space, which "

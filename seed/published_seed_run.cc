@@ -1,6 +1,5 @@
-#include "draw/published_seed_run.h"
+#include "seed/published_seed_run.h"
 
-#include <cerrno>
 #include <cstring>
 
 #include "draw/output_buffer.h"
@@ -33,7 +32,17 @@ int runPublishedSeed(const std::vector<std::string>& words, ByteSink& out,
     err.write(kPublishedSeedUsage, std::strlen(kPublishedSeedUsage));
     return kUsage;
   }
-  const std::string text = normalizePublishedText(joinWords(words));
+  const std::string given = joinWords(words);
+  if (!isValidUtf8(given)) {
+    return fail(err, "the value is not valid UTF-8 text", kUsage);
+  }
+  if (holdsReplacementCharacter(given)) {
+    return fail(err,
+                "the value holds U+FFFD, the character that stands for bytes "
+                "that were not valid UTF-8",
+                kUsage);
+  }
+  const std::string text = normalizePublishedText(given);
   if (text.empty()) {
     return fail(err, "the value is only white space, which no one publishes",
                 kUsage);
@@ -45,14 +54,7 @@ int runPublishedSeed(const std::vector<std::string>& words, ByteSink& out,
   char line[OutputBuffer::kNumberLineMax];
   buffer.write(std::string_view(
       line, OutputBuffer::formatNumberLine(seedFromDigest(*digest), line)));
-  buffer.close();
-  const int error = buffer.error();
-  if (error == 0) return 0;
-  // A reader that went away is no news to the user, as with other filters.
-  if (error != EPIPE) {
-    fail(err, std::string("write error: ") + std::strerror(error), kFailed);
-  }
-  return kFailed;
+  return closeOutput(buffer, "numora-seed", err) ? 0 : kFailed;
 }
 
 }  // namespace numora

@@ -1,5 +1,5 @@
-#ifndef NUMORA_DRAW_PUBLISHED_SEED_H_
-#define NUMORA_DRAW_PUBLISHED_SEED_H_
+#ifndef NUMORA_SEED_PUBLISHED_SEED_H_
+#define NUMORA_SEED_PUBLISHED_SEED_H_
 
 #include <array>
 #include <cstdint>
@@ -11,8 +11,13 @@ namespace numora {
 
 // A seed from a value that someone else publishes later (a lottery's
 // winning numbers, a drand round's randomness), turned into a seed the same
-// way by anyone: numora-seed does it, and the page will.
+// way by anyone: numora-seed does it, and so does the page.
 //
+//   0. The text must be valid UTF-8 and hold no U+FFFD. Windows and node
+//      hand a program its arguments as Unicode text and put U+FFFD (the
+//      replacement character) where the bytes were not UTF-8, so the bytes
+//      themselves never arrive; refusing U+FFFD as well makes every
+//      program refuse the same values, instead of hashing different bytes.
 //   1. The text with white space trimmed at both ends and each run of it
 //      inside made one space. White space is the six ASCII characters
 //      space, tab, line feed, vertical tab, form feed and carriage return,
@@ -31,6 +36,12 @@ inline constexpr uint64_t kPublishedSeedCount = 2147483646;
 // Whether c is one of the six white-space characters above.
 bool isPublishedWhiteSpace(char c);
 
+// Step 0: whether text is well-formed UTF-8 (Unicode's definition: no
+// overlong form, no surrogate, nothing above U+10FFFF, no sequence cut
+// short), and whether it holds U+FFFD.
+bool isValidUtf8(std::string_view text);
+bool holdsReplacementCharacter(std::string_view text);
+
 // Step 1: the text as it is hashed. Empty when text is only white space,
 // which is no published value.
 std::string normalizePublishedText(std::string_view text);
@@ -47,4 +58,4 @@ int32_t seedFromWord(uint64_t u);
 
 }  // namespace numora
 
-#endif  // NUMORA_DRAW_PUBLISHED_SEED_H_
+#endif  // NUMORA_SEED_PUBLISHED_SEED_H_

@@ -1,4 +1,4 @@
-#include "draw/published_seed.h"
+#include "seed/published_seed.h"
 
 #include <cstdint>
 #include <string>
@@ -32,6 +32,39 @@ TEST(PublishedSeed, WhiteSpaceIsTrimmedAndEachInnerRunMadeOneSpace) {
   for (const Case& c : cases) {
     EXPECT_EQ(normalizePublishedText(c.text), c.normal) << '[' << c.text << ']';
   }
+}
+
+// Each edge of the well-formed sequences, and a step past it.
+TEST(PublishedSeed, OnlyWellFormedUtf8IsValid) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"", true},
+      {"a\x7F", true},
+      {"\xC2\x80\xDF\xBF", true},              // U+0080, U+07FF
+      {"\xE0\xA0\x80\xED\x9F\xBF", true},      // U+0800, U+D7FF
+      {"\xEE\x80\x80\xEF\xBF\xBF", true},      // U+E000, U+FFFF
+      {"\xF0\x90\x80\x80\xF4\x8F\xBF\xBF", true},  // U+10000, U+10FFFF
+      {"\x80", false},                           // no lead byte
+      {"\xC0\xAF", false},                       // overlong '/'
+      {"\xC1\xBF", false},
+      {"\xE0\x9F\xBF", false},                   // overlong U+07FF
+      {"\xED\xA0\x80", false},                   // the surrogate U+D800
+      {"\xED\xBF\xBF", false},                   // U+DFFF
+      {"\xF0\x8F\xBF\xBF", false},               // overlong U+FFFF
+      {"\xF4\x90\x80\x80", false},               // U+110000
+      {"\xF5\x80\x80\x80", false},
+      {"\xFF\xFE", false},
+      {"a\xC3", false},                           // cut short at the end
+      {"\xE2\x82" "a", false},                    // cut short before 'a'
+      {"\xF0\x9F\x98", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(isValidUtf8(c.text), c.valid) << '[' << c.text << ']';
+  }
+  EXPECT_TRUE(holdsReplacementCharacter("a\xEF\xBF\xBD"));
+  EXPECT_FALSE(holdsReplacementCharacter("\xEF\xBF\xBC\xEF\xBF\xBE"));
 }
 
 TEST(PublishedSeed, WordsAreJoinedBySingleSpaces) {

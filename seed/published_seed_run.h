@@ -1,5 +1,5 @@
-#ifndef NUMORA_DRAW_PUBLISHED_SEED_RUN_H_
-#define NUMORA_DRAW_PUBLISHED_SEED_RUN_H_
+#ifndef NUMORA_SEED_PUBLISHED_SEED_RUN_H_
+#define NUMORA_SEED_PUBLISHED_SEED_RUN_H_
 
 #include <optional>
 #include <string>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "draw/byte_sink.h"
-#include "draw/published_seed.h"
+#include "seed/published_seed.h"
 
 namespace numora {
 
@@ -20,12 +20,12 @@ extern const char kPublishedSeedUsage[];
 
 // numora-seed: the seed of the words joined by single spaces, as one
 // decimal line on out, and the exit status. 2 with the usage for no words,
-// 2 with an error line for words that are only white space; 1 with an
-// error line when the hash fails or out cannot be written, quietly when its
-// reader has gone.
+// 2 with an error line for words that are not valid UTF-8, hold U+FFFD or
+// are only white space; 1 with an error line when the hash fails or out
+// cannot be written, quietly when its reader has gone.
 int runPublishedSeed(const std::vector<std::string>& words, ByteSink& out,
                      ByteSink& err, Sha256Function hash);
 
 }  // namespace numora
 
-#endif  // NUMORA_DRAW_PUBLISHED_SEED_RUN_H_
+#endif  // NUMORA_SEED_PUBLISHED_SEED_RUN_H_

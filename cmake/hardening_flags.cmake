@@ -2,8 +2,8 @@
 # that check the buffer sizes known at compile time (_FORTIFY_SOURCE), stack
 # canaries, stack-clash probes, control-flow markers where the processor has
 # them, and a position-independent executable with read-only relocations and
-# immediate binding (which costs numora's start-up nothing measurable; the
-# README has the figures).
+# immediate binding (which costs numora's start-up nothing measurable;
+# docs/performance.md has the figures).
 # ELF targets only. Every flag is tried first, so that each compiler, cross
 # compilers included, takes what it supports (-fcf-protection is x86 only).
 # None of it touches arithmetic, so the draws for a seed stay the same.

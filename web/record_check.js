@@ -155,6 +155,14 @@ Numora.recordCheck = (function () {
           recorded: recordLine('Round\'s signature'), expected: null}],
         'record', error.message);
       }
+      // Nobody could draw with a round before it was published: a record
+      // that says so is untrue, whatever else it gets right.
+      if (inputs.time.getTime() < verified.time.getTime()) {
+        return notCorrect([{line: at('Drawn at'),
+          recorded: recordLine('Drawn at'), expected: null}], 'record',
+        'That is before round ' + source.round + ' was published, at ' +
+            texts().utc(verified.time) + ': no draw could use it then.');
+      }
       value = verified.randomness;
       drawSource = {kind: 'drand', round: source.round,
         signature: verified.signature};

@@ -94,9 +94,12 @@ test('a genuine record checks correct, also as copying leaves it',
         base.record.replace(/\n/g, ' \t\n'),
         base.record.replace(/\n$/, ''),
         base.record + '\n\n',
-        // Drawn at is when the organiser drew: any well-formed time.
+        // Drawn at is when the organiser drew: any well-formed time from
+        // the round's publication on, that very second included.
         base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
             'Drawn at: 2027-03-01 09:05:59 UTC'),
+        base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
+            'Drawn at: 2023-09-15 11:00:03 UTC'),
       ];
       for (const copy of copies) {
         const result = await check(copy, NAMES.replace(/\n/g, '\r\n'));
@@ -239,6 +242,9 @@ const FORGED = [
   ['drawn at in another format', (r) => r.replace(
       '2026-12-16 17:30:00 UTC', '2026-12-16T17:30:00Z'), 16],
   ['drawn at left out', (r) => withLine(r, 16), 16],
+  ['drawn before its round was published', (r) => r.replace(
+      '2026-12-16 17:30:00 UTC', '2023-09-15 11:00:02 UTC'), 16,
+  /before round 657413 was published, at 2023-09-15 11:00:03 UTC/],
   ['the list\'s fingerprint changed', (r) => r.replace(
       /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)), 9,
   /The list given is not the one the record was drawn from/],

@@ -252,6 +252,15 @@
     return atField('published-value', () => {
       if (announced.source.kind === 'drand') {
         const round = drand.verifyRound(text, {round: announced.source.round});
+        // The record says when it was drawn: a clock that puts that before
+        // the round existed would make it say something untrue.
+        const now = new Date();
+        if (now < round.time) {
+          throw new Error('This device\'s clock says ' + texts.utc(now) +
+              ', before round ' + round.round + ' was published at ' +
+              texts.utc(round.time) + ': set the clock right, since the ' +
+              'record gives the time of the draw.');
+        }
         return {source: {kind: 'drand', round: round.round,
           signature: round.signature}, value: round.randomness};
       }

@@ -809,8 +809,10 @@ describe('a public draw', () => {
     return page.inputValue('#announcement');
   }
 
-  // Draws from the published value; gives the record, '' when refused.
+  // Draws from the published value, once the round is out by the device's
+  // clock; gives the record, '' when refused.
   async function draw(page, published) {
+    await page.clock.setFixedTime(AFTER);
     await page.fill('#published-value', published);
     await page.click('#public-draw');
     await page.waitForFunction(() =>
@@ -873,7 +875,8 @@ describe('a public draw', () => {
         {name: 'entrants.txt', text: LIST});
     assert.deepEqual(await recordButtonsShown(page), [false, false, false]);
 
-    // The draw, by keyboard.
+    // The draw, by keyboard, once the round is out.
+    await page.clock.setFixedTime(AFTER);
     await page.fill('#published-value', JSON.stringify(ROUND));
     await page.focus('#public-draw');
     await page.keyboard.press('Enter');
@@ -998,6 +1001,17 @@ describe('a public draw', () => {
       {timeout: CASE_MS}, async () => {
     const page = await openPublic();
     const announced = await announce(page);
+    // A round that the device's clock says is not out yet: the record
+    // would give a time of the draw before it.
+    await page.fill('#published-value', JSON.stringify(ROUND));
+    await page.click('#public-draw');
+    await page.waitForFunction(() =>
+      document.getElementById('public-status').textContent !== 'Drawing…',
+    null, {timeout: RUN_MS});
+    assert.match(await fieldError(page, 'published-value'),
+        /clock says 2023-09-15 10:00:00 UTC, before round 657413 was published/);
+    assert.equal(await page.inputValue('#record'), '');
+    await page.clock.setFixedTime(AFTER);
     const cases = [
       // The field, what goes into it, and what its message says.
       ['announcement', '', /^Announce first, or paste the announcement you published\./],

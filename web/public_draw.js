@@ -14,9 +14,10 @@ Numora.publicDraw = (function () {
   // A seed is from 1 to 2^31 - 2: every seed the generator can take, and
   // none of the multiples of 2^31 - 1 that stop it.
   const SEED_COUNT = 2147483646n;
-  // Entrant i is drawn as the number i, and the largest number a draw can
-  // give is 32767.
-  const MOST_ENTRANTS = 32767;
+  // The console program draws at most 32767 numbers a round, from -32768
+  // to 32767: 65536 numbers, one for each entrant of the largest list.
+  const MOST_DRAWN = 32767;
+  const MOST_ENTRANTS = 65536;
 
   // The white space that published values, forms, titles and entrants'
   // names are trimmed of: ASCII's six characters exactly, as the console
@@ -272,7 +273,8 @@ Numora.publicDraw = (function () {
     if (names.length === 0) fail('The list has no entrants.');
     if (names.length > MOST_ENTRANTS) {
       fail('The list has ' + names.length + ' entrants; a draw takes at ' +
-          'most ' + MOST_ENTRANTS + ', the largest number it can draw.');
+          'most ' + MOST_ENTRANTS + ', as many as the numbers it can draw ' +
+          'from.');
     }
     const times = new Map();
     const alike = new Map();
@@ -339,7 +341,7 @@ Numora.publicDraw = (function () {
   }
 
   return {
-    MOST_ENTRANTS, normalise, checkCharacters, sha256, sha256Hex, toHex,
+    MOST_DRAWN, MOST_ENTRANTS, normalise, checkCharacters, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, fitValue, showName,
     normaliseEntrants, listWarnings, fingerprint,
   };

@@ -429,13 +429,30 @@ test('a line with no visible character is refused with its number',
       }
     });
 
-test('a list holds at most 32767 entrants', {timeout: 30000}, () => {
-  const names = Array.from({length: 32768}, (_, i) => `Entrant ${i + 1}`);
-  const most = rules.normaliseEntrants(names.slice(0, 32767).join('\r\n'));
-  assert.equal(most.count, 32767);
-  assert.equal(most.names[32766], 'Entrant 32767');
+test('a list holds at most 65536 entrants', {timeout: 30000}, () => {
+  const names = Array.from({length: 65537}, (_, i) => `Entrant ${i + 1}`);
+  const most = rules.normaliseEntrants(names.slice(0, 65536).join('\r\n'));
+  assert.equal(most.count, 65536);
+  assert.equal(most.names[65535], 'Entrant 65536');
   assert.equal(most.fingerprint, sha256sum(most.text));
   throwsWith(() => rules.normaliseEntrants(names.join('\n')),
-      'The list has 32768 entrants; a draw takes at most 32767, the ' +
-      'largest number it can draw.');
+      'The list has 65537 entrants; a draw takes at most 65536, as many as ' +
+      'the numbers it can draw from.');
+});
+
+test('the console program\'s words and the entries its numbers name, at ' +
+    'the sizes where they change', {timeout: 10000}, () => {
+  const texts = Numora.drawRecord;
+  // [entrants, the words for -s5 -n2, [a number drawn, its entry]...]
+  for (const [entrants, words, ...numbers] of [
+    [1, '-s5 -n2 -h1 /u', [1, 1]],
+    [32767, '-s5 -n2 -h32767 /u', [1, 1], [32767, 32767]],
+    [32768, '-s5 -n2 -l-32768 -h-1 /u', [-32768, 1], [-1, 32768]],
+    [65536, '-s5 -n2 -l-32768 -h32767 /u', [-32768, 1], [0, 32769],
+      [32767, 65536]],
+  ]) {
+    assert.equal(texts.drawArgs(5, 2, entrants).join(' '), words);
+    assert.deepEqual(texts.entryNumbers(numbers.map(([x]) => x), entrants),
+        numbers.map(([, entry]) => entry));
+  }
 });

@@ -104,7 +104,7 @@
 
   function count(id, min) {
     const checked = Numora.commandLine.wholeNumber(value(id), min,
-        parts.MOST_ENTRANTS);
+        parts.MOST_DRAWN);
     if (checked.error) throw new FieldError(id, checked.error);
     return checked.value;
   }
@@ -163,6 +163,12 @@
       errors['winners-count'] = 'There are ' + (winners + reserves) +
           ' winners and reserves but only ' + list.count + ' entrants.';
     }
+    if (winners !== null && reserves !== null &&
+        winners + reserves > parts.MOST_DRAWN) {
+      errors['winners-count'] = 'There are ' + (winners + reserves) +
+          ' winners and reserves; a draw gives at most ' + parts.MOST_DRAWN +
+          '.';
+    }
     if (Object.keys(errors).length > 0) return null;
     return {version: Numora.version, title, winners, reserves, list, source};
   }
@@ -200,14 +206,13 @@
 
   // ---- Draw ----------------------------------------------------------------
 
-  // The numbers of a unique round of `size` from 1 to `entrants`, as the
-  // console program draws them.
-  async function drawNumbers(seed, size, entrants) {
-    const args = ['-s' + seed, '-n' + size, '-h' + entrants, '/u'];
+  // The numbers that the console program, given args (a unique round),
+  // draws.
+  async function drawNumbers(args) {
     const result = await Numora.drawOnce(args);
     if (result.status !== 0) throw new Error(result.err.trim());
-    return result.out.split('\n').filter((line) => /^[0-9]+$/.test(line))
-        .slice(0, size).map(Number);
+    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
+        .map(Number);
   }
 
   // The announcement in its field, read as the check reads it: {settings,
@@ -286,8 +291,9 @@
       }
       const inputs = drawInputs();
       const {normalised, seed} = await parts.seedFromValue(published.value);
-      const numbers = await drawNumbers(seed,
-          announced.winners + announced.reserves, list.count);
+      const numbers = await texts.drawEntries({seed,
+        count: announced.winners + announced.reserves, entrants: list.count,
+        drawNumbers});
       const draw = {
         version: Numora.version, title: announced.title,
         announcementFingerprint: checked.fingerprint,

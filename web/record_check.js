@@ -110,9 +110,9 @@ Numora.recordCheck = (function () {
   }
 
   // Checks a record (text) against the list of entrants (text) and, when
-  // given, the announcement (text, or ''). drawNumbers(seed, count,
-  // entrants) draws as `numora -s<seed> -n<count> -h<entrants> /u` does and
-  // resolves to the numbers drawn. version is this Numora's (Numora.version
+  // given, the announcement (text, or ''). drawNumbers(args) runs the
+  // console program with these words (drawRecord.drawArgs') and resolves
+  // to the numbers drawn. version is this Numora's (Numora.version
   // by default). Gives {correct, answer (the text to show), differences
   // ([{line, recorded, expected}], the first at fault first)}.
   async function checkRecord({record, entrants, announcement = '',
@@ -140,6 +140,12 @@ Numora.recordCheck = (function () {
         expected: null}], 'record', 'It names ' + (winners + reserves) +
           ' winners and reserves, and the list has ' + list.count +
           ' entrants: each is drawn at most once.');
+    }
+    if (winners + reserves > rules().MOST_DRAWN) {
+      return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
+        expected: null}], 'record', 'It names ' + (winners + reserves) +
+          ' winners and reserves; a draw gives at most ' +
+          rules().MOST_DRAWN + '.');
     }
     let value;
     let drawSource = source;
@@ -177,11 +183,8 @@ Numora.recordCheck = (function () {
     }
     const {seed} = rules().seedFromValue(value);
     const count = winners + reserves;
-    const numbers = await drawNumbers(seed, count, list.count);
-    if (numbers.length !== count) {
-      throw new Error('The draw again gave ' + numbers.length +
-          ' numbers, not ' + count + '.');
-    }
+    const numbers = await texts().drawEntries({seed, count,
+      entrants: list.count, drawNumbers});
     const draw = {version, title: inputs.title,
       announcementFingerprint: inputs.announcementFingerprint, winners,
       reserves, list, source: drawSource, value, seed, numbers,

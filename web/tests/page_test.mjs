@@ -984,6 +984,11 @@ describe('a public draw', () => {
       }}, 'entrants', /^Line 2 .*UTF-16/],
       // What stands where bytes were not UTF-8.
       [{entrants: 'Alice\nB\ufffdob\n'}, 'entrants', /^Line 2 .*U\+FFFD/],
+      // One more than the numbers the console program draws from.
+      [{entrants: (e) => {
+        e.value = Array.from({length: 65537}, (_, i) => 'E' + (i + 1))
+            .join('\n');
+      }}, 'entrants', /^The list has 65537 entrants; a draw takes at most 65536/],
     ];
     for (const [settings, field, message] of cases) {
       const page = await openPublic({clock: settings.clock});

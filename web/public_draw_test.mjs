@@ -456,3 +456,38 @@ test('the console program\'s words and the entries its numbers name, at ' +
         numbers.map(([, entry]) => entry));
   }
 });
+
+test('an entrant finds their entries, and whether they won', {timeout: 10000},
+    () => {
+      const list = rules.normaliseEntrants(
+          'Ann Archer\nBo Berg\nT-0003\nAnn Archer\nann  archer\nDee Diaz\n');
+      const drawn = {winners: [4, 6], reserves: [2]};
+      // [query, drawn, entries, places, the answer]
+      for (const [query, checked, entries, places, answer] of [
+        ['  Ann Archer\t', drawn, [1, 4], [{entry: 4, kind: 'winner', place: 1}],
+          '"Ann Archer" is entries 1, 4 of the list. Entry 4 is winner 1. ' +
+          'Names that look alike but are other entries: "ann  archer" ' +
+          '(entry 5).'],
+        ['Bo Berg', drawn, [2], [{entry: 2, kind: 'reserve', place: 1}],
+          '"Bo Berg" is entry 2 of the list. Entry 2 is reserve 1.'],
+        ['T-0003', drawn, [3], [],
+          '"T-0003" is entry 3 of the list. It is neither a winner nor a ' +
+          'reserve.'],
+        ['Dee Diaz', null, [6], [],
+          '"Dee Diaz" is entry 6 of the list. Check the draw with its ' +
+          'record to see whether it won.'],
+        // Not a match: only the list's own trimming is undone.
+        ['ANN ARCHER', drawn, [], [],
+          '"ANN ARCHER" is not in the list: a name must be written exactly ' +
+          'as the list has it. Names that look alike but are other ' +
+          'entries: "Ann Archer" (entry 1), "Ann Archer" (entry 4), ' +
+          '"ann  archer" (entry 5).'],
+        ['Cy Cole', drawn, [], [], '"Cy Cole" is not in the list: a name ' +
+          'must be written exactly as the list has it.'],
+      ]) {
+        const found = rules.findEntry(query, list, checked);
+        // As JSON: the modules' arrays come from a context of their own.
+        assert.equal(JSON.stringify([found.entries, found.places,
+          found.answer]), JSON.stringify([entries, places, answer]), query);
+      }
+    });

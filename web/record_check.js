@@ -114,7 +114,8 @@ Numora.recordCheck = (function () {
   // console program with these words (drawRecord.drawArgs') and resolves
   // to the numbers drawn. version is this Numora's (Numora.version
   // by default). Gives {correct, answer (the text to show), differences
-  // ([{line, recorded, expected}], the first at fault first)}.
+  // ([{line, recorded, expected}], the first at fault first), and when
+  // correct, drawn ({winners, reserves}: their entry numbers, in order)}.
   async function checkRecord({record, entrants, announcement = '',
     drawNumbers, version = Numora.version}) {
     let inputs;
@@ -190,6 +191,9 @@ Numora.recordCheck = (function () {
       reserves, list, source: drawSource, value, seed, numbers,
       time: inputs.time};
     const made = texts().makeRecord(draw);
+    // The entries drawn, for an entrant who looks up their own.
+    const drawn = {winners: numbers.slice(0, winners),
+      reserves: numbers.slice(winners)};
     const differences = compare(record, made);
     if (differences.length > 0) return notCorrect(differences, 'record');
 
@@ -206,7 +210,7 @@ Numora.recordCheck = (function () {
     if (!given(announcement)) {
       answer += ' The announcement was not compared: give it to confirm ' +
           'that the draw follows it.';
-      return {correct: true, answer, differences: []};
+      return {correct: true, answer, differences: [], drawn};
     }
 
     let announced;
@@ -253,7 +257,7 @@ Numora.recordCheck = (function () {
             'nothing shows that the list, and the order of its names, was ' +
             'fixed before the seed was known: the list was compared with ' +
             'the record alone.');
-    return {correct: true, answer, differences: []};
+    return {correct: true, answer, differences: [], drawn};
   }
 
   return {checkRecord, checkAnnouncement, compare};

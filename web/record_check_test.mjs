@@ -441,8 +441,11 @@ test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
   assert.deepEqual(lines.slice(at, at + 6), ['Winners',
     entry(1, lineNumbers[0]), entry(2, lineNumbers[1]), '', 'Reserves',
     entry(1, lineNumbers[2])]);
-  assert.equal((await check(large.record, names, large.announcement)).correct,
-      true);
+  const checked = await check(large.record, names, large.announcement);
+  assert.equal(checked.correct, true, checked.answer);
+  // The entries drawn, as the check gives them to an entrant's search.
+  assert.equal(JSON.stringify(checked.drawn), JSON.stringify(
+      {winners: lineNumbers.slice(0, 2), reserves: lineNumbers.slice(2)}));
   // The first winner moved to the next line of the list.
   const moved = lineNumbers[0] === 40000 ? 39999 : lineNumbers[0] + 1;
   const forged = large.record.replace(entry(1, lineNumbers[0]),

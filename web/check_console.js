@@ -24,10 +24,10 @@
     }
   }
 
-  // What `numora -s<seed> -n<count> -h<entrants> /u` draws, by numora.js.
-  function drawNumbers(seed, count, entrants) {
+  // What numora draws with these words, by numora.js.
+  function drawNumbers(words) {
     const program = path.join(__dirname, 'numora.js');
-    const args = [program, '-s' + seed, '-n' + count, '-h' + entrants, '/u'];
+    const args = [program, ...words];
     return new Promise((resolve, reject) => {
       execFile(process.execPath, args, {timeout: 60000},
           (error, stdout, stderr) => {
@@ -35,7 +35,7 @@
               reject(new Error('node ' + args.join(' ') + ' failed: ' +
                   (stderr.trim() || error.message)));
             } else {
-              resolve(stdout.split('\n').filter((line) => /^[0-9]+$/.test(line))
+              resolve(stdout.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
                   .map(Number));
             }
           });

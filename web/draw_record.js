@@ -18,6 +18,11 @@ Numora.drawRecord = (function () {
       '-n<winners + reserves> -h<entrants> /u; the numbers in the order ' +
       'drawn are first the winners, then the reserves; number i is line i ' +
       'of entrants.txt.';
+  // The console program draws from -32768 to 32767, so a list of more
+  // entrants than 32767 is drawn from the bottom of that range up.
+  const LARGE_LIST = 'For a list of more than 32767 entrants: numora ' +
+      '-s<seed> -n<winners + reserves> -l-32768 -h<entrants - 32769> /u, ' +
+      'and number x is line x + 32769 of entrants.txt.';
   const SEED_RULE = 'its SHA-256; the first 8 bytes of that, read as a ' +
       'big-endian unsigned number u; the seed is u mod 2147483646 + 1 (the ' +
       'console program numora-seed does this).';
@@ -38,6 +43,16 @@ Numora.drawRecord = (function () {
       NUMBERS,
     ],
   };
+  const MOST_DRAWN = Numora.publicDraw.MOST_DRAWN;
+
+  // The method for a seed of this kind and a list of `entrants` (0 when
+  // not known yet); the rule for a large list only where it applies, so
+  // that the texts of smaller draws read as they always have.
+  function method(kind, entrants) {
+    return entrants > MOST_DRAWN ? [...METHOD[kind], LARGE_LIST] :
+      METHOD[kind];
+  }
+
   // The names of a record's fields, in the order it gives them.
   const FIELDS = ['Title', 'Numora version', 'Announcement\'s fingerprint',
     'Winners', 'Reserves', 'Entrants', 'Entrants\' fingerprint',
@@ -129,7 +144,7 @@ Numora.drawRecord = (function () {
         NO_LIST,
       seed,
       '',
-      ...METHOD[source.kind],
+      ...method(source.kind, list ? list.count : 0),
       '',
       'Made with Numora ' + version + '.',
     ];
@@ -181,14 +196,53 @@ Numora.drawRecord = (function () {
     lines.push('', 'Reserves');
     const reserves = entries(draw.numbers.slice(draw.winners), draw.list);
     lines.push(...(reserves.length > 0 ? reserves : ['None.']));
-    lines.push('', ...METHOD[draw.source.kind]);
+    lines.push('', ...method(draw.source.kind, draw.list.count));
     return lines.join('\n') + '\n';
+  }
+
+  // The range a list of `entrants` is drawn from: 1 to entrants while the
+  // console program's numbers reach that far; else from -32768 up, since
+  // it draws no number above 32767.
+  function drawRange(entrants) {
+    return entrants <= MOST_DRAWN ? {low: 1, high: entrants} :
+      {low: -32768, high: entrants - 32769};
+  }
+
+  // The console program's words for a draw of `count` among `entrants`,
+  // the seed first: ['-s1882423178', '-n3', '-h6', '/u'].
+  function drawArgs(seed, count, entrants) {
+    const {low, high} = drawRange(entrants);
+    return ['-s' + seed, '-n' + count,
+      ...(low === 1 ? [] : ['-l' + low]), '-h' + high, '/u'];
   }
 
   // numora -s1882423178 -n3 -h6 /u
   function commandLine({seed, winners, reserves, list}) {
-    return 'numora -s' + seed + ' -n' + (winners + reserves) + ' -h' +
-        list.count + ' /u';
+    return ['numora', ...drawArgs(seed, winners + reserves, list.count)]
+        .join(' ');
+  }
+
+  // The entry numbers (from 1, lines of entrants.txt) that the numbers
+  // drawn for a list of `entrants` name, in the order drawn.
+  function entryNumbers(numbers, entrants) {
+    const {low} = drawRange(entrants);
+    return numbers.map((number) => number - low + 1);
+  }
+
+  // Draws `count` entries of a list of `entrants`: drawNumbers(args) runs
+  // the console program with drawArgs' words and resolves to the numbers it
+  // drew. Resolves to the entry numbers, in the order drawn.
+  async function drawEntries({seed, count, entrants, drawNumbers}) {
+    const numbers = await drawNumbers(drawArgs(seed, count, entrants));
+    if (numbers.length !== count) {
+      throw new Error('The draw gave ' + numbers.length + ' numbers, not ' +
+          count + '.');
+    }
+    const entries = entryNumbers(numbers, entrants);
+    if (!entries.every((entry) => entry >= 1 && entry <= entrants)) {
+      throw new Error('The draw gave a number outside the list.');
+    }
+    return entries;
   }
 
   // "1. Alice (entrant 1)": the place, and whose the number drawn is.
@@ -199,11 +253,15 @@ Numora.drawRecord = (function () {
 
   // ---- Reading -------------------------------------------------------------
 
+  // A count as written in digits, from least to most (a round's most
+  // numbers, or for the entrants, a list's).
   function readCount(text, least, line, recorded, name) {
+    const most = name === 'entrants' ? Numora.publicDraw.MOST_ENTRANTS :
+      MOST_DRAWN;
     const count = COUNT.test(text) ? Number(text) : NaN;
-    if (!(count >= least && count <= Numora.publicDraw.MOST_ENTRANTS)) {
+    if (!(count >= least && count <= most)) {
       throw readError('The ' + name + ' must be a whole number from ' +
-          least + ' to ' + Numora.publicDraw.MOST_ENTRANTS + ', written ' +
+          least + ' to ' + most + ', written ' +
           'in digits, not "' + text + '".', line, recorded,
           'a whole number of ' + name + ' from ' + least + ' up, in digits');
     }
@@ -382,7 +440,8 @@ Numora.drawRecord = (function () {
 
   return {
     makeAnnouncement, makeRecord, recordFields, readAnnouncement, readRecord,
-    commandLine, entries, utc, parseUtc, copiedLines, normaliseTitle,
+    commandLine, drawRange, drawArgs, entryNumbers, drawEntries, entries,
+    utc, parseUtc, copiedLines, normaliseTitle,
   };
 })();
 

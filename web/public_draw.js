@@ -14,9 +14,10 @@ Numora.publicDraw = (function () {
   // A seed is from 1 to 2^31 - 2: every seed the generator can take, and
   // none of the multiples of 2^31 - 1 that stop it.
   const SEED_COUNT = 2147483646n;
-  // Entrant i is drawn as the number i, and the largest number a draw can
-  // give is 32767.
-  const MOST_ENTRANTS = 32767;
+  // The console program draws at most 32767 numbers a round, from -32768
+  // to 32767: 65536 numbers, one for each entrant of the largest list.
+  const MOST_DRAWN = 32767;
+  const MOST_ENTRANTS = 65536;
 
   // The white space that published values, forms, titles and entrants'
   // names are trimmed of: ASCII's six characters exactly, as the console
@@ -272,7 +273,8 @@ Numora.publicDraw = (function () {
     if (names.length === 0) fail('The list has no entrants.');
     if (names.length > MOST_ENTRANTS) {
       fail('The list has ' + names.length + ' entrants; a draw takes at ' +
-          'most ' + MOST_ENTRANTS + ', the largest number it can draw.');
+          'most ' + MOST_ENTRANTS + ', as many as the numbers it can draw ' +
+          'from.');
     }
     const times = new Map();
     const alike = new Map();
@@ -332,6 +334,64 @@ Numora.publicDraw = (function () {
     return sentences;
   }
 
+  // An entrant looking up their own entry: `query` (a name or ticket code,
+  // trimmed as the list's lines are) in list (normaliseEntrants'). drawn:
+  // {winners, reserves} (entry numbers, in order) of a draw that checked
+  // correct, or null when none did. Gives {entries (numbers in the list),
+  // places ([{entry, kind: 'winner' or 'reserve', place}]), alike ([{name,
+  // entry}]: other entries that look the same), answer (sentences)}.
+  function findEntry(query, list, drawn) {
+    const name = String(query).replace(SPACES_AT_ENDS, '');
+    const quoted = '"' + showName(name) + '"';
+    const key = lookAlikeKey(name);
+    const entries = [];
+    const alike = [];
+    list.names.forEach((other, index) => {
+      if (other === name) entries.push(index + 1);
+      else if (lookAlikeKey(other) === key) {
+        alike.push({name: other, entry: index + 1});
+      }
+    });
+    const places = [];
+    const sentences = [];
+    if (entries.length === 0) {
+      sentences.push(quoted + ' is not in the list: a name must be ' +
+          'written exactly as the list has it.');
+    } else {
+      sentences.push(quoted + ' is ' + (entries.length === 1 ?
+        'entry ' + entries[0] : 'entries ' + entries.join(', ')) +
+          ' of the list.');
+      if (drawn) {
+        for (const entry of entries) {
+          const won = drawn.winners.indexOf(entry);
+          const kept = drawn.reserves.indexOf(entry);
+          if (won >= 0) {
+            places.push({entry, kind: 'winner', place: won + 1});
+            sentences.push('Entry ' + entry + ' is winner ' + (won + 1) + '.');
+          } else if (kept >= 0) {
+            places.push({entry, kind: 'reserve', place: kept + 1});
+            sentences.push('Entry ' + entry + ' is reserve ' + (kept + 1) +
+                '.');
+          }
+        }
+        if (places.length === 0) {
+          sentences.push(entries.length === 1 ?
+            'It is neither a winner nor a reserve.' :
+            'None of them is a winner or a reserve.');
+        }
+      } else {
+        sentences.push('Check the draw with its record to see whether ' +
+            (entries.length === 1 ? 'it' : 'any of them') + ' won.');
+      }
+    }
+    if (alike.length > 0) {
+      sentences.push('Names that look alike but are other entries: ' +
+          alike.map((other) => '"' + showName(other.name) + '" (entry ' +
+              other.entry + ')').join(', ') + '.');
+    }
+    return {entries, places, alike, answer: sentences.join(' ')};
+  }
+
   // The fingerprint of a list's normalised text (normaliseEntrants' text):
   // its SHA-256 as 64 lowercase hex digits, what sha256sum says of the file.
   function fingerprint(normalisedText) {
@@ -339,9 +399,9 @@ Numora.publicDraw = (function () {
   }
 
   return {
-    MOST_ENTRANTS, normalise, checkCharacters, sha256, sha256Hex, toHex,
+    MOST_DRAWN, MOST_ENTRANTS, normalise, checkCharacters, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, fitValue, showName,
-    normaliseEntrants, listWarnings, fingerprint,
+    normaliseEntrants, listWarnings, findEntry, fingerprint,
   };
 })();
 

@@ -429,13 +429,65 @@ test('a line with no visible character is refused with its number',
       }
     });
 
-test('a list holds at most 32767 entrants', {timeout: 30000}, () => {
-  const names = Array.from({length: 32768}, (_, i) => `Entrant ${i + 1}`);
-  const most = rules.normaliseEntrants(names.slice(0, 32767).join('\r\n'));
-  assert.equal(most.count, 32767);
-  assert.equal(most.names[32766], 'Entrant 32767');
+test('a list holds at most 65536 entrants', {timeout: 30000}, () => {
+  const names = Array.from({length: 65537}, (_, i) => `Entrant ${i + 1}`);
+  const most = rules.normaliseEntrants(names.slice(0, 65536).join('\r\n'));
+  assert.equal(most.count, 65536);
+  assert.equal(most.names[65535], 'Entrant 65536');
   assert.equal(most.fingerprint, sha256sum(most.text));
   throwsWith(() => rules.normaliseEntrants(names.join('\n')),
-      'The list has 32768 entrants; a draw takes at most 32767, the ' +
-      'largest number it can draw.');
+      'The list has 65537 entrants; a draw takes at most 65536, as many as ' +
+      'the numbers it can draw from.');
 });
+
+test('the console program\'s words and the entries its numbers name, at ' +
+    'the sizes where they change', {timeout: 10000}, () => {
+  const texts = Numora.drawRecord;
+  // [entrants, the words for -s5 -n2, [a number drawn, its entry]...]
+  for (const [entrants, words, ...numbers] of [
+    [1, '-s5 -n2 -h1 /u', [1, 1]],
+    [32767, '-s5 -n2 -h32767 /u', [1, 1], [32767, 32767]],
+    [32768, '-s5 -n2 -l-32768 -h-1 /u', [-32768, 1], [-1, 32768]],
+    [65536, '-s5 -n2 -l-32768 -h32767 /u', [-32768, 1], [0, 32769],
+      [32767, 65536]],
+  ]) {
+    assert.equal(texts.drawArgs(5, 2, entrants).join(' '), words);
+    assert.deepEqual(texts.entryNumbers(numbers.map(([x]) => x), entrants),
+        numbers.map(([, entry]) => entry));
+  }
+});
+
+test('an entrant finds their entries, and whether they won', {timeout: 10000},
+    () => {
+      const list = rules.normaliseEntrants(
+          'Ann Archer\nBo Berg\nT-0003\nAnn Archer\nann  archer\nDee Diaz\n');
+      const drawn = {winners: [4, 6], reserves: [2]};
+      // [query, drawn, entries, places, the answer]
+      for (const [query, checked, entries, places, answer] of [
+        ['  Ann Archer\t', drawn, [1, 4], [{entry: 4, kind: 'winner', place: 1}],
+          '"Ann Archer" is entries 1, 4 of the list. Entry 4 is winner 1. ' +
+          'Names that look alike but are other entries: "ann  archer" ' +
+          '(entry 5).'],
+        ['Bo Berg', drawn, [2], [{entry: 2, kind: 'reserve', place: 1}],
+          '"Bo Berg" is entry 2 of the list. Entry 2 is reserve 1.'],
+        ['T-0003', drawn, [3], [],
+          '"T-0003" is entry 3 of the list. It is neither a winner nor a ' +
+          'reserve.'],
+        ['Dee Diaz', null, [6], [],
+          '"Dee Diaz" is entry 6 of the list. Check the draw with its ' +
+          'record to see whether it won.'],
+        // Not a match: only the list's own trimming is undone.
+        ['ANN ARCHER', drawn, [], [],
+          '"ANN ARCHER" is not in the list: a name must be written exactly ' +
+          'as the list has it. Names that look alike but are other ' +
+          'entries: "Ann Archer" (entry 1), "Ann Archer" (entry 4), ' +
+          '"ann  archer" (entry 5).'],
+        ['Cy Cole', drawn, [], [], '"Cy Cole" is not in the list: a name ' +
+          'must be written exactly as the list has it.'],
+      ]) {
+        const found = rules.findEntry(query, list, checked);
+        // As JSON: the modules' arrays come from a context of their own.
+        assert.equal(JSON.stringify([found.entries, found.places,
+          found.answer]), JSON.stringify([entries, places, answer]), query);
+      }
+    });

@@ -49,7 +49,10 @@
   //                 drawn: draw, record, inputs (what the fields it read
   //                 held); status once drawn or failed
   //   check         phase 'idle', 'checking', 'done' or 'failed'; once
-  //                 done: correct, answer; status once failed
+  //                 done: correct, answer, drawn (the entries drawn, when
+  //                 correct), inputs (what the fields it read held);
+  //                 status once failed
+  //   found         what Find last answered
   //   copied        what the Copy button last said, until it goes
   const state = {
     errors: {},
@@ -57,6 +60,7 @@
     announcement: {phase: 'idle'},
     draw: {phase: 'idle'},
     check: {phase: 'idle'},
+    found: '',
     copied: '',
   };
 
@@ -104,7 +108,7 @@
 
   function count(id, min) {
     const checked = Numora.commandLine.wholeNumber(value(id), min,
-        parts.MOST_ENTRANTS);
+        parts.MOST_DRAWN);
     if (checked.error) throw new FieldError(id, checked.error);
     return checked.value;
   }
@@ -163,6 +167,12 @@
       errors['winners-count'] = 'There are ' + (winners + reserves) +
           ' winners and reserves but only ' + list.count + ' entrants.';
     }
+    if (winners !== null && reserves !== null &&
+        winners + reserves > parts.MOST_DRAWN) {
+      errors['winners-count'] = 'There are ' + (winners + reserves) +
+          ' winners and reserves; a draw gives at most ' + parts.MOST_DRAWN +
+          '.';
+    }
     if (Object.keys(errors).length > 0) return null;
     return {version: Numora.version, title, winners, reserves, list, source};
   }
@@ -200,14 +210,13 @@
 
   // ---- Draw ----------------------------------------------------------------
 
-  // The numbers of a unique round of `size` from 1 to `entrants`, as the
-  // console program draws them.
-  async function drawNumbers(seed, size, entrants) {
-    const args = ['-s' + seed, '-n' + size, '-h' + entrants, '/u'];
+  // The numbers that the console program, given args (a unique round),
+  // draws.
+  async function drawNumbers(args) {
     const result = await Numora.drawOnce(args);
     if (result.status !== 0) throw new Error(result.err.trim());
-    return result.out.split('\n').filter((line) => /^[0-9]+$/.test(line))
-        .slice(0, size).map(Number);
+    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
+        .map(Number);
   }
 
   // The announcement in its field, read as the check reads it: {settings,
@@ -286,8 +295,9 @@
       }
       const inputs = drawInputs();
       const {normalised, seed} = await parts.seedFromValue(published.value);
-      const numbers = await drawNumbers(seed,
-          announced.winners + announced.reserves, list.count);
+      const numbers = await texts.drawEntries({seed,
+        count: announced.winners + announced.reserves, entrants: list.count,
+        drawNumbers});
       const draw = {
         version: Numora.version, title: announced.title,
         announcementFingerprint: checked.fingerprint,
@@ -309,6 +319,36 @@
 
   // ---- Check ---------------------------------------------------------------
 
+  // What the check reads, to tell whether its answer is still that of the
+  // fields.
+  function checkedTexts() {
+    return ['record-to-check', 'entrants-to-check', 'announcement-to-check']
+        .map(value).join('\u0000');
+  }
+
+  // An entrant's entries in the list given to check, and, once the draw
+  // checked correct with that list, whether any of them won.
+  function findEntry() {
+    let answer;
+    if (blank(value('entrants-to-check'))) {
+      answer = 'Paste the list of entrants (entrants.txt) above first.';
+    } else if (blank(value('find-entry'))) {
+      answer = 'Write a name or ticket code as the list has it.';
+    } else {
+      try {
+        const list = parts.normaliseEntrants(value('entrants-to-check'));
+        const checked = state.check;
+        const drawn = checked.phase === 'done' && checked.drawn &&
+            checked.inputs === checkedTexts() ? checked.drawn : null;
+        answer = parts.findEntry(value('find-entry'), list, drawn).answer;
+      } catch (error) {
+        answer = 'The list cannot be read: ' + error.message;
+      }
+    }
+    state.found = answer;
+    render();
+  }
+
   async function check() {
     const errors = {};
     if (blank(value('record-to-check'))) {
@@ -323,6 +363,7 @@
       return;
     }
     setErrors('check', {});
+    const checkInputs = checkedTexts();
     state.check = {phase: 'checking'};
     render();
     try {
@@ -333,7 +374,8 @@
         drawNumbers,
       });
       state.check = {phase: 'done', correct: result.correct,
-        answer: result.answer};
+        answer: result.answer, drawn: result.correct ? result.drawn : null,
+        inputs: checkInputs};
     } catch (error) {
       state.check = {phase: 'failed', status: error.message};
     }
@@ -495,6 +537,7 @@
         checked.phase === 'done' && checked.correct);
     result.classList.toggle('failed', checked.phase === 'failed' ||
         (checked.phase === 'done' && !checked.correct));
+    $('find-entry-result').textContent = state.found;
   }
 
   // ---- Typing ------------------------------------------------------------
@@ -559,6 +602,10 @@
   $('announce').addEventListener('click', announce);
   $('public-draw').addEventListener('click', publicDraw);
   $('check').addEventListener('click', check);
+  $('find').addEventListener('click', findEntry);
+  $('find-entry').addEventListener('keydown', (event) => {
+    if (event.key === 'Enter') findEntry();
+  });
   $('download-announcement').addEventListener('click', () =>
     download(state.announcement.text, 'announcement.txt'));
   $('copy-announcement').addEventListener('click', copyAnnouncement);

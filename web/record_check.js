@@ -110,11 +110,12 @@ Numora.recordCheck = (function () {
   }
 
   // Checks a record (text) against the list of entrants (text) and, when
-  // given, the announcement (text, or ''). drawNumbers(seed, count,
-  // entrants) draws as `numora -s<seed> -n<count> -h<entrants> /u` does and
-  // resolves to the numbers drawn. version is this Numora's (Numora.version
+  // given, the announcement (text, or ''). drawNumbers(args) runs the
+  // console program with these words (drawRecord.drawArgs') and resolves
+  // to the numbers drawn. version is this Numora's (Numora.version
   // by default). Gives {correct, answer (the text to show), differences
-  // ([{line, recorded, expected}], the first at fault first)}.
+  // ([{line, recorded, expected}], the first at fault first), and when
+  // correct, drawn ({winners, reserves}: their entry numbers, in order)}.
   async function checkRecord({record, entrants, announcement = '',
     drawNumbers, version = Numora.version}) {
     let inputs;
@@ -140,6 +141,12 @@ Numora.recordCheck = (function () {
         expected: null}], 'record', 'It names ' + (winners + reserves) +
           ' winners and reserves, and the list has ' + list.count +
           ' entrants: each is drawn at most once.');
+    }
+    if (winners + reserves > rules().MOST_DRAWN) {
+      return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
+        expected: null}], 'record', 'It names ' + (winners + reserves) +
+          ' winners and reserves; a draw gives at most ' +
+          rules().MOST_DRAWN + '.');
     }
     let value;
     let drawSource = source;
@@ -177,16 +184,16 @@ Numora.recordCheck = (function () {
     }
     const {seed} = rules().seedFromValue(value);
     const count = winners + reserves;
-    const numbers = await drawNumbers(seed, count, list.count);
-    if (numbers.length !== count) {
-      throw new Error('The draw again gave ' + numbers.length +
-          ' numbers, not ' + count + '.');
-    }
+    const numbers = await texts().drawEntries({seed, count,
+      entrants: list.count, drawNumbers});
     const draw = {version, title: inputs.title,
       announcementFingerprint: inputs.announcementFingerprint, winners,
       reserves, list, source: drawSource, value, seed, numbers,
       time: inputs.time};
     const made = texts().makeRecord(draw);
+    // The entries drawn, for an entrant who looks up their own.
+    const drawn = {winners: numbers.slice(0, winners),
+      reserves: numbers.slice(winners)};
     const differences = compare(record, made);
     if (differences.length > 0) return notCorrect(differences, 'record');
 
@@ -203,7 +210,7 @@ Numora.recordCheck = (function () {
     if (!given(announcement)) {
       answer += ' The announcement was not compared: give it to confirm ' +
           'that the draw follows it.';
-      return {correct: true, answer, differences: []};
+      return {correct: true, answer, differences: [], drawn};
     }
 
     let announced;
@@ -250,7 +257,7 @@ Numora.recordCheck = (function () {
             'nothing shows that the list, and the order of its names, was ' +
             'fixed before the seed was known: the list was compared with ' +
             'the record alone.');
-    return {correct: true, answer, differences: []};
+    return {correct: true, answer, differences: [], drawn};
   }
 
   return {checkRecord, checkAnnouncement, compare};

@@ -18,13 +18,13 @@ const VERSION = process.env.NUMORA_VERSION;
 const Numora = loadPublicDraw(VERSION);
 const {drand, publicDraw: rules, drawRecord: texts, recordCheck} = Numora;
 
-function drawNumbers(seed, count, entrants) {
-  const args = [process.env.NUMORA_JS, '-s' + seed, '-n' + count,
-    '-h' + entrants, '/u'];
+// What numora.js draws with these words.
+function drawNumbers(words) {
+  const args = [process.env.NUMORA_JS, ...words];
   return new Promise((resolve, reject) => {
     execFile(process.execPath, args, {timeout: 60000}, (error, stdout) => {
       if (error) reject(error);
-      else resolve(stdout.split('\n').filter((l) => /^[0-9]+$/.test(l)).map(Number));
+      else resolve(stdout.split('\n').filter((l) => /^-?[0-9]+$/.test(l)).map(Number));
     });
   });
 }
@@ -62,7 +62,8 @@ async function makeDraw(settings = {}) {
     used = rules.normalise(value);
   }
   const {seed} = rules.seedFromValue(used);
-  const numbers = await drawNumbers(seed, winners + reserves, list.count);
+  const numbers = await texts.drawEntries({seed, count: winners + reserves,
+    entrants: list.count, drawNumbers});
   const record = texts.makeRecord({version: VERSION, title,
     announcementFingerprint: rules.sha256Hex(announcement), winners,
     reserves, list, source: drawSource, value: used, seed, numbers,
@@ -413,4 +414,69 @@ test('numora-check.js prints the answer and exits 0, 1 or 2',
       } finally {
         fs.rmSync(dir, {recursive: true, force: true});
       }
+    });
+
+test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
+    'run by hand draws it', {timeout: 180000}, async () => {
+  const names = Array.from({length: 40000}, (_, i) => `Entrant ${i + 1}`)
+      .join('\n') + '\n';
+  const large = await makeDraw({names});
+  const lines = large.record.split('\n');
+  assert.ok(lines.includes('Command line: numora -s' + large.seed +
+      ' -n3 -l-32768 -h7231 /u'), large.record);
+  assert.ok(lines.includes('For a list of more than 32767 entrants: numora ' +
+      '-s<seed> -n<winners + reserves> -l-32768 -h<entrants - 32769> /u, and ' +
+      'number x is line x + 32769 of entrants.txt.'));
+  // The console check as the guide gives it, written out here rather than
+  // taken from the modules.
+  const byHand = spawnSync(process.execPath, [process.env.NUMORA_JS,
+    '-s' + large.seed, '-n3', '-l-32768', '-h7231', '/u'],
+  {encoding: 'utf8', timeout: 60000});
+  assert.equal(byHand.status, 0, byHand.stderr);
+  const lineNumbers = byHand.stdout.split('\n')
+      .filter((l) => /^-?[0-9]+$/.test(l)).map((x) => Number(x) + 32769);
+  assert.equal(lineNumbers.length, 3);
+  const entry = (place, n) => `${place}. Entrant ${n} (entrant ${n})`;
+  const at = lines.indexOf('Winners');
+  assert.deepEqual(lines.slice(at, at + 6), ['Winners',
+    entry(1, lineNumbers[0]), entry(2, lineNumbers[1]), '', 'Reserves',
+    entry(1, lineNumbers[2])]);
+  const checked = await check(large.record, names, large.announcement);
+  assert.equal(checked.correct, true, checked.answer);
+  // The entries drawn, as the check gives them to an entrant's search.
+  assert.equal(JSON.stringify(checked.drawn), JSON.stringify(
+      {winners: lineNumbers.slice(0, 2), reserves: lineNumbers.slice(2)}));
+  // The first winner moved to the next line of the list.
+  const moved = lineNumbers[0] === 40000 ? 39999 : lineNumbers[0] + 1;
+  const forged = large.record.replace(entry(1, lineNumbers[0]),
+      entry(1, moved));
+  const wrong = await check(forged, names);
+  assert.equal(wrong.correct, false);
+  assert.match(wrong.answer, /^Not correct\. Line [0-9]+ of the record reads "1\. Entrant [0-9]+ \(entrant [0-9]+\)" where it should read "1\. Entrant [0-9]+/);
+
+  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-check-large-'));
+  const file = (name, text) => {
+    fs.writeFileSync(path.join(dir, name), text);
+    return path.join(dir, name);
+  };
+  try {
+    const entrants = file('entrants.txt', names);
+    for (const [record, status] of [[large.record, 0], [forged, 1]]) {
+      const run = spawnSync(process.execPath, [process.env.NUMORA_CHECK_JS,
+        file('record.txt', record), entrants], {encoding: 'utf8',
+        timeout: 60000});
+      assert.equal(run.status, status, run.stdout + run.stderr);
+    }
+  } finally {
+    fs.rmSync(dir, {recursive: true, force: true});
+  }
+});
+
+test('a check refuses a list of more entries than a draw takes',
+    {timeout: 60000}, async () => {
+      const names = Array.from({length: 65537}, (_, i) => `E${i + 1}`)
+          .join('\n');
+      const answer = await check(base.record, names);
+      assert.equal(answer.correct, false);
+      assert.match(answer.answer, /The list has 65537 entrants; a draw takes at most 65536/);
     });

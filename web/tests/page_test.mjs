@@ -318,6 +318,11 @@ describe('accessibility', () => {
           await page.locator('#prizes').waitFor({timeout: RUN_MS});
           await page.click('#check');
           await page.locator('#record-to-check-error').waitFor();
+          await page.fill('#entrants-to-check', 'Ann\nBob\nCy\n');
+          await page.fill('#find-entry', 'Bob');
+          await page.click('#find');
+          await page.waitForFunction(() =>
+            document.getElementById('find-entry-result').textContent !== '');
           await check();
           // Nothing wider than the screen.
           assert.ok(await page.evaluate(
@@ -943,6 +948,24 @@ describe('a public draw', () => {
     assert.match(withIt, /^Correct\./);
     assert.doesNotMatch(withIt, /not compared/);
     assert.equal(await checker.getAttribute('#check-result', 'class'), 'correct');
+    // An entrant finds their entry, and what it won, in the draw checked.
+    const find = async (query, key = false) => {
+      await checker.fill('#find-entry', query);
+      if (key) await checker.press('#find-entry', 'Enter');
+      else await checker.click('#find');
+      return checker.textContent('#find-entry-result');
+    };
+    for (const [query, says] of [
+      ['Dan', '"Dan" is entry 4 of the list. Entry 4 is winner 2.'],
+      [' Bob ', '"Bob" is entry 2 of the list. Entry 2 is reserve 1.'],
+      ['Erin', '"Erin" is entry 5 of the list. It is neither a winner nor ' +
+          'a reserve.'],
+      ['dan', '"dan" is not in the list: a name must be written exactly as ' +
+          'the list has it. Names that look alike but are other entries: ' +
+          '"Dan" (entry 4).'],
+    ]) {
+      assert.equal(await find(query), says);
+    }
     // Winners swapped, and an announcement with other prizes.
     const swapped = record.replace(`1. ${WINNERS[0]}\n2. ${WINNERS[1]}`,
         `1. ${WINNERS[1]}\n2. ${WINNERS[0]}`);
@@ -959,6 +982,11 @@ describe('a public draw', () => {
       assert.equal(await checker.getAttribute('#check-result', 'class'),
           'failed');
     }
+    // A record that is not correct says nothing of who won.
+    assert.equal(await find('Dan', true), '"Dan" is entry 4 of the list. ' +
+        'Check the draw with its record to see whether it won.');
+    await checker.fill('#entrants-to-check', '');
+    assert.match(await find('Dan'), /^Paste the list of entrants/);
     assert.deepEqual(checker.errors, []);
     await close(checker);
   });
@@ -984,6 +1012,11 @@ describe('a public draw', () => {
       }}, 'entrants', /^Line 2 .*UTF-16/],
       // What stands where bytes were not UTF-8.
       [{entrants: 'Alice\nB\ufffdob\n'}, 'entrants', /^Line 2 .*U\+FFFD/],
+      // One more than the numbers the console program draws from.
+      [{entrants: (e) => {
+        e.value = Array.from({length: 65537}, (_, i) => 'E' + (i + 1))
+            .join('\n');
+      }}, 'entrants', /^The list has 65537 entrants; a draw takes at most 65536/],
     ];
     for (const [settings, field, message] of cases) {
       const page = await openPublic({clock: settings.clock});

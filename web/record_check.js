@@ -202,7 +202,8 @@ Numora.recordCheck = (function () {
           ', published ' + texts().utc(verified.time) + ', whose ' +
           'signature verifies against quicknet\'s public key.' :
       'The seed comes from the value "' + value + '", which fits the form ' +
-          'announced, "' + source.form + '".') +
+          'announced, "' + source.form + '". That it is the value ' +
+          'published, only its publisher shows: compare it with theirs.') +
         ' The list, the seed, the command line and every winner and ' +
         'reserve are as the record says.';
     const warnings = rules().listWarnings(list);

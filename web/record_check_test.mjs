@@ -128,7 +128,8 @@ test('records of other shapes check correct: a value, no title, no reserves',
       assert.equal(value.correct, true, value.answer);
       assert.match(value.answer, new RegExp('^Correct\\. The seed comes ' +
           'from the value "' + VALUE + '", which fits the form announced, "' +
-          FORM + '"\\.'));
+          FORM + '"\\. That it is the value published, only its publisher ' +
+          'shows: compare it with theirs\\.'));
       assert.match(valueDraw.record, /\nSeed source: a value published later, in the announced form: Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #\nValue used: Lotto/);
       assert.doesNotMatch(valueDraw.record, /Round's|drand/);
       const plain = await makeDraw({title: '', reserves: 0, winners: 6});

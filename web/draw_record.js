@@ -16,8 +16,15 @@ Numora.drawRecord = (function () {
       'with its fingerprint (SHA-256 of entrants.txt).';
   const NUMBERS = 'How the winners are drawn: numora -s<seed> ' +
       '-n<winners + reserves> -h<entrants> /u; the numbers in the order ' +
-      'drawn are first the winners, then the reserves; number i is line i ' +
-      'of entrants.txt.';
+      'drawn are first the winners, the first drawn winning prize 1, the ' +
+      'next prize 2, and so on, then the reserves; number i is line i of ' +
+      'entrants.txt.';
+  // A prize that is not claimed goes to a reserve, and the record keeps
+  // both: the lines above stay as they were drawn.
+  const SUBSTITUTION_RULE = 'A winner who does not claim their prize is ' +
+      'replaced by the next reserve not yet used, in the order drawn; each ' +
+      'substitution is added at the end of the record, under ' +
+      '"Substitutions", and the lines drawn stay as they are.';
   // The console program draws from -32768 to 32767, so a list of more
   // entrants than 32767 is drawn from the bottom of that range up.
   const LARGE_LIST = 'For a list of more than 32767 entrants: numora ' +
@@ -45,19 +52,35 @@ Numora.drawRecord = (function () {
   };
   const MOST_DRAWN = Numora.publicDraw.MOST_DRAWN;
 
-  // The method for a seed of this kind and a list of `entrants` (0 when
-  // not known yet); the rule for a large list only where it applies, so
-  // that the texts of smaller draws read as they always have.
-  function method(kind, entrants) {
-    return entrants > MOST_DRAWN ? [...METHOD[kind], LARGE_LIST] :
-      METHOD[kind];
+  // The method for a seed of this kind, a list of `entrants` (0 when not
+  // known yet) and `reserves`; the rules for a large list and for
+  // substitutions only where they apply, so that the texts of smaller
+  // draws read as they always have.
+  function method(kind, entrants, reserves) {
+    return [...METHOD[kind], ...(entrants > MOST_DRAWN ? [LARGE_LIST] : []),
+      ...(reserves > 0 ? [SUBSTITUTION_RULE] : [])];
   }
 
-  // The names of a record's fields, in the order it gives them.
-  const FIELDS = ['Title', 'Numora version', 'Announcement\'s fingerprint',
-    'Winners', 'Reserves', 'Entrants', 'Entrants\' fingerprint',
-    'Seed source', 'Round\'s address', 'Round\'s signature', 'Value used',
-    'Seed', 'Command line', 'Drawn at'];
+  // What an organiser may state for the rules of their raffle, each word
+  // for word in the announcement and the record: the settings' key and the
+  // line's name, in the order given.
+  const PAPERWORK = [
+    ['organiser', 'Organiser'],
+    ['permit', 'Permit or licence'],
+    ['entriesClose', 'Entries close'],
+    ['winnersTold', 'Winners told'],
+    ['claimDeadline', 'Claim deadline'],
+    ['resultPublished', 'Result published'],
+  ];
+  const PAPERWORK_NAMES = PAPERWORK.map(([, name]) => name);
+
+  // The names of a record's fields, in the order it gives them; the named
+  // prizes, "Prize 1" and on, come after the reserves.
+  const FIELDS = ['Title', ...PAPERWORK_NAMES, 'Numora version',
+    'Announcement\'s fingerprint', 'Winners', 'Reserves', 'Entrants',
+    'Entrants\' fingerprint', 'Seed source', 'Round\'s address',
+    'Round\'s signature', 'Value used', 'Seed', 'Command line', 'Drawn at'];
+  const SUBSTITUTIONS = 'Substitutions';
   const COUNT = /^(?:0|[1-9][0-9]*)$/;
   const HEX64 = /^[0-9a-f]{64}$/;
   const TIME = /^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}) UTC$/;
@@ -98,17 +121,65 @@ Numora.drawRecord = (function () {
     return count + ' ' + (count === 1 ? one : many);
   }
 
-  // A title as written: ASCII white space trimmed and runs of it made one
-  // space, as values are; '' for none.
-  function normaliseTitle(title) {
-    const normalised = Numora.publicDraw.normalise(title || '');
-    Numora.publicDraw.checkCharacters(normalised, 'The title');
+  // A line of text an organiser writes (a title, a prize, a reason): ASCII
+  // white space trimmed and runs of it made one space, as values are; ''
+  // for none. what: "The title", ...
+  function normaliseText(text, what) {
+    const normalised = Numora.publicDraw.normalise(text || '');
+    Numora.publicDraw.checkCharacters(normalised, what);
     return normalised;
   }
 
-  function titleLines(title) {
-    const normalised = normaliseTitle(title);
-    return normalised === '' ? [] : ['Title: ' + normalised];
+  function normaliseTitle(title) {
+    return normaliseText(title, 'The title');
+  }
+
+  // The paperwork's settings, each normalised, '' where not given.
+  function normalisePaperwork(paperwork = {}) {
+    const normalised = {};
+    for (const [key, name] of PAPERWORK) {
+      normalised[key] = normaliseText(paperwork[key], '"' + name + '"');
+    }
+    return normalised;
+  }
+
+  // The prizes as the organiser names them, one a line, in the order they
+  // are won; blank lines are left out. [] for none.
+  function readPrizeNames(text) {
+    const prizes = [];
+    String(text || '').split(/\r\n|\r|\n/).forEach((line, index) => {
+      const prize = normaliseText(line, 'Line ' + (index + 1) +
+          ' of the prizes');
+      if (prize !== '') prizes.push(prize);
+    });
+    if (prizes.length > MOST_DRAWN) {
+      throw new Error('There are ' + prizes.length + ' prizes; a draw ' +
+          'gives at most ' + MOST_DRAWN + '.');
+    }
+    return prizes;
+  }
+
+  // The lines that state what the organiser wrote, in both texts: the
+  // title, then the paperwork, each only where given.
+  function statedLines(title, paperwork) {
+    const lines = [];
+    const normalisedTitle = normaliseTitle(title);
+    if (normalisedTitle !== '') lines.push(['Title', normalisedTitle]);
+    const stated = normalisePaperwork(paperwork);
+    for (const [key, name] of PAPERWORK) {
+      if (stated[key] !== '') lines.push([name, stated[key]]);
+    }
+    return lines;
+  }
+
+  // "Prize 1: a bicycle", ... for named prizes; none for numbered ones.
+  function prizeLines(prizes = [], winners) {
+    if (prizes.length > 0 && prizes.length !== winners) {
+      throw new Error('There are ' + prizes.length + ' prizes named and ' +
+          winners + ' winners: each winner wins one prize.');
+    }
+    return prizes.map((prize, i) => ['Prize ' + (i + 1),
+      normaliseText(prize, 'Prize ' + (i + 1))]);
   }
 
   function roundSource(round) {
@@ -116,12 +187,17 @@ Numora.drawRecord = (function () {
         utc(Numora.drand.roundTime(round));
   }
 
+  const field = ([name, value]) => name + ': ' + value;
+
   // The announcement: settings {version, title ('' or absent for none),
-  // winners, reserves, list ({count, fingerprint}) or null, source
-  // ({kind: 'drand', round} or {kind: 'value', form})}. Its fingerprint is
-  // the SHA-256 of this exact text.
-  function makeAnnouncement({version, title, winners, reserves, list,
-    source}) {
+  // paperwork ({organiser, permit, entriesClose, winnersTold, claimDeadline,
+  // resultPublished}, each '' or absent for none), winners, reserves,
+  // prizes (their names in the order won, or [] or absent for numbered
+  // prizes), list ({count, fingerprint}) or null, source ({kind: 'drand',
+  // round} or {kind: 'value', form})}. Its fingerprint is the SHA-256 of
+  // this exact text.
+  function makeAnnouncement({version, title, paperwork, winners, reserves,
+    prizes = [], list, source}) {
     const seed = source.kind === 'drand' ?
       'Seed: from ' + roundSource(source.round) + '. Nobody can know it ' +
           'before then; anyone can read it then at ' +
@@ -132,19 +208,20 @@ Numora.drawRecord = (function () {
     const lines = [
       ANNOUNCEMENT_TITLE,
       '',
-      ...titleLines(title),
+      ...statedLines(title, paperwork).map(field),
       'Prizes: ' + plural(winners, 'winner', 'winners') + ', ' +
           (reserves > 0 ?
             'then ' + plural(reserves, 'reserve', 'reserves') +
                 ', in the order drawn.' :
             'in the order drawn; no reserves.'),
+      ...prizeLines(prizes, winners).map(field),
       list ?
         'Entrants: ' + list.count + '; the list\'s fingerprint (SHA-256 of ' +
             'entrants.txt) is ' + list.fingerprint + '.' :
         NO_LIST,
       seed,
       '',
-      ...method(source.kind, list ? list.count : 0),
+      ...method(source.kind, list ? list.count : 0, reserves),
       '',
       'Made with Numora ' + version + '.',
     ];
@@ -154,14 +231,13 @@ Numora.drawRecord = (function () {
   // The fields of a record, [name, value] in order, for a draw
   // (see makeRecord).
   function recordFields(draw) {
-    const fields = [];
-    const title = normaliseTitle(draw.title);
-    if (title !== '') fields.push(['Title', title]);
+    const fields = statedLines(draw.title, draw.paperwork);
     fields.push(
         ['Numora version', draw.version],
         ['Announcement\'s fingerprint', draw.announcementFingerprint],
         ['Winners', String(draw.winners)],
         ['Reserves', String(draw.reserves)],
+        ...prizeLines(draw.prizes, draw.winners),
         ['Entrants', String(draw.list.count)],
         ['Entrants\' fingerprint', draw.list.fingerprint]);
     if (draw.source.kind === 'drand') {
@@ -181,23 +257,114 @@ Numora.drawRecord = (function () {
     return fields;
   }
 
-  // The record of a draw: draw {version, title, announcementFingerprint,
-  // winners, reserves, list ({count, fingerprint, names}), source
-  // ({kind: 'drand', round, signature} or {kind: 'value', form}), value
-  // (the value the seed comes from, normalised), seed, numbers (drawn, in
-  // order), time (Date)}.
+  // The record of a draw: draw {version, title, paperwork,
+  // announcementFingerprint, winners, reserves, prizes, list ({count,
+  // fingerprint, names}), source ({kind: 'drand', round, signature} or
+  // {kind: 'value', form}), value (the value the seed comes from,
+  // normalised), seed, numbers (entries drawn, in order), time (Date),
+  // substitutions ([{prize (from 1), time (Date), reason}] in the order
+  // made; absent for none)}. The substitutions come last, so that the
+  // record of a draw without them is the start of the record with them.
   function makeRecord(draw) {
     const lines = [RECORD_TITLE, ''];
-    for (const [name, value] of recordFields(draw)) {
-      lines.push(name + ': ' + value);
-    }
+    lines.push(...recordFields(draw).map(field));
+    const names = entryNames(draw.list);
     lines.push('', 'Winners');
-    lines.push(...entries(draw.numbers.slice(0, draw.winners), draw.list));
+    lines.push(...draw.numbers.slice(0, draw.winners).map((entry, i) =>
+      (i + 1) + '. ' + prizeName(draw, i + 1, ' — ') + names(entry)));
     lines.push('', 'Reserves');
-    const reserves = entries(draw.numbers.slice(draw.winners), draw.list);
+    const reserves = draw.numbers.slice(draw.winners).map((entry, i) =>
+      (i + 1) + '. ' + names(entry));
     lines.push(...(reserves.length > 0 ? reserves : ['None.']));
-    lines.push('', ...method(draw.source.kind, draw.list.count));
+    lines.push('', ...method(draw.source.kind, draw.list.count,
+        draw.reserves));
+    const substitutions = draw.substitutions || [];
+    if (substitutions.length > 0) {
+      lines.push('', SUBSTITUTIONS);
+      for (const made of substitutionsMade(draw, substitutions)) {
+        lines.push(substitutionLine(draw, made, names),
+            'Reason: ' + made.reason);
+      }
+    }
     return lines.join('\n') + '\n';
+  }
+
+  // A prize's name and then `separator`, for named prizes; '' for
+  // numbered ones, whose place says which they are.
+  function prizeName(draw, prize, separator) {
+    const prizes = draw.prizes || [];
+    return prizes.length > 0 ? prizes[prize - 1] + separator : '';
+  }
+
+  // How a substitution's line begins, up to its time: all of it the reader
+  // needs to know to find the time, given the prizes.
+  function substitutionStart(draw, number, prize) {
+    const name = prizeName(draw, prize, '');
+    return 'Substitution ' + number + ', prize ' + prize +
+        (name === '' ? '' : ' (' + name + ')') + ', at ';
+  }
+
+  function substitutionLine(draw, made, names) {
+    return substitutionStart(draw, made.number, made.prize) +
+        utc(made.time) + ': from ' + names(made.from) + ' to reserve ' +
+        made.reserve + ', ' + names(made.to) + '.';
+  }
+
+  // Who each substitution took the prize from and gave it to: the prize's
+  // holder, winner or reserve, and the next reserve not yet used. Gives
+  // [{number, prize, time, reason, from, to (entries), reserve (its
+  // place)}]; throws an Error, with `substitution` (its number), when one
+  // is not possible: no reserve left, no such prize, or a time before the
+  // draw or before the substitution before it.
+  function substitutionsMade(draw, substitutions) {
+    const holders = draw.numbers.slice(0, draw.winners);
+    const reserves = draw.numbers.slice(draw.winners);
+    let time = draw.time;
+    return substitutions.map(({prize, time: when, reason}, i) => {
+      const fail = (message) => {
+        const error = new Error(message);
+        error.substitution = i + 1;
+        throw error;
+      };
+      if (!(Number.isInteger(prize) && prize >= 1 && prize <= draw.winners)) {
+        fail('There is no prize ' + prize + ': the draw has ' +
+            plural(draw.winners, 'prize', 'prizes') + '.');
+      }
+      if (i >= reserves.length) {
+        fail('No reserve is left for prize ' + prize + ': the draw\'s ' +
+            plural(reserves.length, 'reserve has', 'reserves have') +
+            ' been used. A new draw, announced as this one was, is ' +
+            'needed for that prize.');
+      }
+      if (when.getTime() < time.getTime()) {
+        fail('Substitution ' + (i + 1) + ' is dated ' + utc(when) +
+            ', before ' + (i === 0 ? 'the draw, at ' :
+              'the substitution before it, at ') + utc(time) + '.');
+      }
+      time = when;
+      const normalised = normaliseText(reason, 'The reason');
+      if (normalised === '') fail('Give the reason for the substitution.');
+      const made = {number: i + 1, prize, time: when, reason: normalised,
+        from: holders[prize - 1], to: reserves[i], reserve: i + 1};
+      holders[prize - 1] = reserves[i];
+      return made;
+    });
+  }
+
+  // "Alice (entry 3)", or for a name that is on several lines of the list,
+  // which of its entries: "Alice (entry 3, ticket 2 of 4)". list: {names}.
+  function entryNames(list) {
+    const lines = new Map();
+    list.names.forEach((name, index) => {
+      if (!lines.has(name)) lines.set(name, []);
+      lines.get(name).push(index + 1);
+    });
+    return (entry) => {
+      const name = list.names[entry - 1];
+      const own = lines.get(name);
+      return name + ' (entry ' + entry + (own.length === 1 ? '' :
+        ', ticket ' + (own.indexOf(entry) + 1) + ' of ' + own.length) + ')';
+    };
   }
 
   // The range a list of `entrants` is drawn from: 1 to entrants while the
@@ -245,12 +412,6 @@ Numora.drawRecord = (function () {
     return entries;
   }
 
-  // "1. Alice (entrant 1)": the place, and whose the number drawn is.
-  function entries(numbers, list) {
-    return numbers.map((number, i) => (i + 1) + '. ' +
-        list.names[number - 1] + ' (entrant ' + number + ')');
-  }
-
   // ---- Reading -------------------------------------------------------------
 
   // A count as written in digits, from least to most (a round's most
@@ -291,6 +452,24 @@ Numora.drawRecord = (function () {
       throw readError(error.message, 3, lines[2], 'Title: ...');
     }
     let at = title === '' ? 2 : 3;
+    // The lines that may be there, read in their order while they are.
+    const optional = (name, read) => {
+      if (lines[at] === undefined || !lines[at].startsWith(name + ': ')) {
+        return null;
+      }
+      const text = lines[at].slice(name.length + 2);
+      at++;
+      try {
+        return read(text);
+      } catch (error) {
+        throw readError(error.message, at, lines[at - 1], name + ': ...');
+      }
+    };
+    const paperwork = {};
+    for (const [key, name] of PAPERWORK) {
+      paperwork[key] = optional(name, (text) =>
+        normaliseText(text, '"' + name + '"')) || '';
+    }
     const wanted = (pattern, what) => {
       const parts = pattern.exec(lines[at] || '');
       if (!parts) {
@@ -300,11 +479,22 @@ Numora.drawRecord = (function () {
       at++;
       return parts;
     };
-    const prizes = wanted(/^Prizes: ([0-9]+) winners?, (?:then ([0-9]+) reserves?, in the order drawn\.|in the order drawn; no reserves\.)$/,
+    const prizesLine = wanted(/^Prizes: ([0-9]+) winners?, (?:then ([0-9]+) reserves?, in the order drawn\.|in the order drawn; no reserves\.)$/,
         'the prizes, "Prizes: 2 winners, then 1 reserve, in the order drawn."');
-    const winners = readCount(prizes[1], 1, at, lines[at - 1], 'winners');
-    const reserves = prizes[2] === undefined ? 0 :
-      readCount(prizes[2], 1, at, lines[at - 1], 'reserves');
+    const winners = readCount(prizesLine[1], 1, at, lines[at - 1], 'winners');
+    const reserves = prizesLine[2] === undefined ? 0 :
+      readCount(prizesLine[2], 1, at, lines[at - 1], 'reserves');
+    const prizes = [];
+    for (let prize; (prize = optional('Prize ' + (prizes.length + 1),
+        (text) => normaliseText(text, 'The prize'))) !== null;) {
+      prizes.push(prize);
+    }
+    if (prizes.length > 0 && prizes.length !== winners) {
+      throw readError('The announcement names ' + prizes.length + ' ' +
+          'prizes for ' + plural(winners, 'winner', 'winners') + ': each ' +
+          'winner wins one prize.', at, lines[at - 1],
+      'as many prizes as winners');
+    }
     const entrants = wanted(/^Entrants: (?:([0-9]+); the list's fingerprint \(SHA-256 of entrants\.txt\) is ([0-9a-f]{64})\.|the list will be published before the draw, with its fingerprint \(SHA-256 of entrants\.txt\)\.)$/,
         'the entrants, "Entrants: 6; the list\'s fingerprint (SHA-256 of ' +
         'entrants.txt) is ..."');
@@ -329,7 +519,8 @@ Numora.drawRecord = (function () {
           'with Numora <version>."', lines.length, lines[lines.length - 1],
       'Made with Numora <version>.');
     }
-    return {version: made[1], title, winners, reserves, list, source};
+    return {version: made[1], title, paperwork, winners, reserves, prizes,
+      list, source};
   }
 
   function readRound(text) {
@@ -381,12 +572,25 @@ Numora.drawRecord = (function () {
       return readCount(value, least, line, lines[line - 1],
           name.toLowerCase());
     };
-    const title = fields.has('Title') ? fields.get('Title').value : '';
-    try {
-      normaliseTitle(title);
-    } catch (error) {
-      const line = fields.get('Title').line;
-      throw readError(error.message, line, lines[line - 1], 'Title: ...');
+    // What the organiser wrote, as written: the record made again shows
+    // any other spelling of it as a line that differs.
+    const stated = (name) => {
+      if (!fields.has(name)) return '';
+      const {value, line} = fields.get(name);
+      try {
+        normaliseText(value, name === 'Title' ? 'The title' :
+          '"' + name + '"');
+      } catch (error) {
+        throw readError(error.message, line, lines[line - 1], name + ': ...');
+      }
+      return value;
+    };
+    const title = stated('Title');
+    const paperwork = {};
+    for (const [key, name] of PAPERWORK) paperwork[key] = stated(name);
+    const prizes = [];
+    while (fields.has('Prize ' + (prizes.length + 1))) {
+      prizes.push(stated('Prize ' + (prizes.length + 1)));
     }
     const fingerprint = field('Announcement\'s fingerprint',
         '64 hex digits');
@@ -397,6 +601,12 @@ Numora.drawRecord = (function () {
     }
     const winners = count('Winners', 1);
     const reserves = count('Reserves', 0);
+    if (prizes.length > 0 && prizes.length !== winners) {
+      const line = fields.get('Winners').line;
+      throw readError('The record names ' + prizes.length + ' prizes for ' +
+          plural(winners, 'winner', 'winners') + ': each winner wins one ' +
+          'prize.', line, lines[line - 1], 'as many prizes as winners');
+    }
     const source = field('Seed source', 'drand quicknet round ... or a ' +
         'value published later, in the announced form: ...');
     const round = /^drand quicknet round ([0-9]+), published at /
@@ -407,8 +617,8 @@ Numora.drawRecord = (function () {
         lines[source.line - 1], 'Seed source: drand quicknet round N, ' +
         'published at ..., or: a value published later, in the announced ' +
         'form: ...');
-    const inputs = {title, announcementFingerprint: fingerprint.value,
-      winners, reserves, lines: {}};
+    const inputs = {title, paperwork, announcementFingerprint:
+      fingerprint.value, winners, reserves, prizes, lines: {}};
     for (const [name, {line}] of fields) inputs.lines[name] = line;
     try {
       if (round) {
@@ -435,13 +645,68 @@ Numora.drawRecord = (function () {
           '17:30:00 UTC.', drawn.line, lines[drawn.line - 1],
       'Drawn at: a time written as 2026-12-16 17:30:00 UTC');
     }
+    inputs.substitutions = readSubstitutions(lines, end, inputs);
     return inputs;
+  }
+
+  // The substitutions at the end of a record, after its fields (which end
+  // at line index `end`), as makeRecord takes them: [{prize, time, reason,
+  // line (where its first line is)}]; who lost and who got each prize is
+  // left to the record made again. Two lines each, under their heading.
+  function readSubstitutions(lines, end, {winners, prizes}) {
+    let at = lines.indexOf(SUBSTITUTIONS, end);
+    while (at > 0 && lines[at - 1] !== '') {
+      at = lines.indexOf(SUBSTITUTIONS, at + 1);
+    }
+    if (at < 0) return [];
+    const substitutions = [];
+    const expected = (number) => 'Substitution ' + number + ', prize N, ' +
+        'at 2026-12-16 17:30:00 UTC: from ... to reserve R, ...';
+    for (at++; at < lines.length; at += 2) {
+      const number = substitutions.length + 1;
+      const line = lines[at];
+      const fault = (message) =>
+        readError(message, at + 1, line, expected(number));
+      const head = /^Substitution ([0-9]+), prize ([0-9]+)/.exec(line);
+      if (!head || head[1] !== String(number)) {
+        throw fault('Line ' + (at + 1) + ' of the record should begin ' +
+            'substitution ' + number + ': "Substitution ' + number +
+            ', prize ...".');
+      }
+      const prize = readCount(head[2], 1, at + 1, line, 'prize');
+      if (prize > winners) {
+        throw fault('There is no prize ' + prize + ': the draw has ' +
+            plural(winners, 'prize', 'prizes') + '.');
+      }
+      const start = substitutionStart({prizes}, number, prize);
+      const time = line.startsWith(start) ?
+        parseUtc(line.slice(start.length, start.length + 23)) : null;
+      if (time === null) {
+        throw fault('Line ' + (at + 1) + ' of the record should read "' +
+            start + '" and a time such as 2026-12-16 17:30:00 UTC.');
+      }
+      const reason = lines[at + 1];
+      if (reason === undefined || !reason.startsWith('Reason: ')) {
+        throw readError('Line ' + (at + 2) + ' of the record should give ' +
+            'the reason for substitution ' + number + ': "Reason: ...".',
+        at + 2, reason === undefined ? '' : reason, 'Reason: ...');
+      }
+      try {
+        normaliseText(reason, 'The reason');
+      } catch (error) {
+        throw readError(error.message, at + 2, reason, 'Reason: ...');
+      }
+      substitutions.push({prize, time, reason: reason.slice(8),
+        line: at + 1});
+    }
+    return substitutions;
   }
 
   return {
     makeAnnouncement, makeRecord, recordFields, readAnnouncement, readRecord,
-    commandLine, drawRange, drawArgs, entryNumbers, drawEntries, entries,
-    utc, parseUtc, copiedLines, normaliseTitle,
+    commandLine, drawRange, drawArgs, entryNumbers, drawEntries, entryNames,
+    substitutionsMade, readPrizeNames, utc, parseUtc, copiedLines,
+    normaliseTitle, normaliseText, PAPERWORK,
   };
 })();
 

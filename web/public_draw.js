@@ -317,18 +317,18 @@ Numora.publicDraw = (function () {
     if (list.lookAlikes.length > 0) {
       sentences.push('Names that look alike, each an entry of its own: ' +
           list.lookAlikes.map((group) => group.names.map(quoted).join(', ') +
-              ' (entrants ' + group.entrants.join(', ') + ')').join('; ') +
+              ' (entries ' + group.entrants.join(', ') + ')').join('; ') +
           '.');
     }
     if (list.hidden.length > 0) {
       sentences.push('Names with characters that show nothing: ' +
-          list.hidden.map((entry) => quoted(entry.name) + ' (entrant ' +
+          list.hidden.map((entry) => quoted(entry.name) + ' (entry ' +
               entry.entrant + ')').join(', ') + '.');
     }
     if (list.mixed.length > 0) {
       sentences.push('Names that mix Latin letters with Cyrillic or Greek ' +
           'ones: ' + list.mixed.map((entry) => quoted(entry.name) +
-              ' (entrant ' + entry.entrant + ', ' +
+              ' (entry ' + entry.entrant + ', ' +
               entry.scripts.join(' and ') + ')').join(', ') + '.');
     }
     return sentences;

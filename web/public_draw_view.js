@@ -442,7 +442,7 @@
   // entry of its own.
   function listWarnings(list) {
     const entrant = (number) => parts.showName(list.names[number - 1]) +
-        ' (entrant ' + number + ')';
+        ' (entry ' + number + ')';
     const info = [];
     if (list.repeated.length > 0) {
       info.push('Given more than once, each time an entry of its own: ' +

@@ -186,14 +186,27 @@ Numora.recordCheck = (function () {
     const count = winners + reserves;
     const numbers = await texts().drawEntries({seed, count,
       entrants: list.count, drawNumbers});
-    const draw = {version, title: inputs.title,
+    const draw = {version, title: inputs.title, paperwork: inputs.paperwork,
       announcementFingerprint: inputs.announcementFingerprint, winners,
-      reserves, list, source: drawSource, value, seed, numbers,
-      time: inputs.time};
+      reserves, prizes: inputs.prizes, list, source: drawSource, value, seed,
+      numbers, time: inputs.time, substitutions: inputs.substitutions};
+    // Each substitution must take the next reserve not yet used, after the
+    // draw: one that cannot is at fault, whatever its line says.
+    let substituted;
+    try {
+      substituted = texts().substitutionsMade(draw, inputs.substitutions);
+    } catch (error) {
+      if (error.substitution === undefined) throw error;
+      const line = inputs.substitutions[error.substitution - 1].line;
+      return notCorrect([{line,
+        recorded: texts().copiedLines(record)[line - 1], expected: null}],
+      'record', error.message);
+    }
     const made = texts().makeRecord(draw);
     // The entries drawn, for an entrant who looks up their own.
     const drawn = {winners: numbers.slice(0, winners),
-      reserves: numbers.slice(winners)};
+      reserves: numbers.slice(winners), prizes: inputs.prizes,
+      substitutions: substituted};
     const differences = compare(record, made);
     if (differences.length > 0) return notCorrect(differences, 'record');
 
@@ -205,7 +218,11 @@ Numora.recordCheck = (function () {
           'announced, "' + source.form + '". That it is the value ' +
           'published, only its publisher shows: compare it with theirs.') +
         ' The list, the seed, the command line and every winner and ' +
-        'reserve are as the record says.';
+        'reserve are as the record says.' + (substituted.length === 0 ? '' :
+          ' ' + (substituted.length === 1 ? 'The substitution gave its ' +
+            'prize' : 'Each of the ' + substituted.length +
+            ' substitutions gave its prize') + ' to the next reserve not ' +
+            'yet used.');
     const warnings = rules().listWarnings(list);
     if (warnings.length > 0) answer += ' ' + warnings.join(' ');
     if (!given(announcement)) {
@@ -231,14 +248,20 @@ Numora.recordCheck = (function () {
       'record', 'The announcement given is not the one the record names.');
     }
     const settings = announced.settings;
+    // The record's fields as the announcement would have them: each that
+    // the organiser stated, the prizes, the list and the source must be
+    // the announcement's.
     const followed = texts().recordFields({...draw, title: settings.title,
-      winners: settings.winners, reserves: settings.reserves,
+      paperwork: settings.paperwork, winners: settings.winners,
+      reserves: settings.reserves, prizes: settings.prizes,
       list: settings.list || list,
       source: {...settings.source, signature: drawSource.signature}});
     const recorded = new Map(texts().recordFields(draw));
     const wanted = new Map(followed);
-    const names = ['Title', 'Winners', 'Reserves', 'Entrants',
-      'Entrants\' fingerprint', 'Seed source'];
+    const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
+        .filter((name) => !['Numora version', 'Announcement\'s fingerprint',
+          'Round\'s address', 'Round\'s signature', 'Value used', 'Seed',
+          'Command line', 'Drawn at'].includes(name));
     for (const name of names) {
       if (recorded.get(name) === wanted.get(name)) continue;
       const line = at(name) || 3;
@@ -252,7 +275,9 @@ Numora.recordCheck = (function () {
     answer = answer.replace(/ The announcement was not compared.*$/, '') +
         ' The announcement given is the one the record names (fingerprint ' +
         announced.fingerprint + '), and the draw follows it: the same ' +
-        'title, prizes, ' + (settings.list ? 'list, ' : '') +
+        'title, ' + (Object.values(settings.paperwork).some(Boolean) ?
+          'statements, ' : '') + 'prizes, ' +
+        (settings.list ? 'list, ' : '') +
         (source.kind === 'drand' ? 'round.' : 'form of the value.') +
         (settings.list ? '' : ' It gave no list\'s fingerprint, so ' +
             'nothing shows that the list, and the order of its names, was ' +

@@ -85,8 +85,8 @@ test('a genuine record checks correct, also as copying leaves it',
       assert.deepEqual(base.numbers, [1, 4, 2]);
       const lines = base.record.split('\n');
       assert.deepEqual(lines.slice(17, 23), ['Winners',
-        '1. Alice (entrant 1)', '2. Dan (entrant 4)', '', 'Reserves',
-        '1. Bob (entrant 2)']);
+        '1. Alice (entry 1)', '2. Dan (entry 4)', '', 'Reserves',
+        '1. Bob (entry 2)']);
       const copies = [
         base.record,
         '\ufeff' + base.record,
@@ -150,7 +150,7 @@ test('records of other shapes check correct: a value, no title, no reserves',
           '\u0410lice\nBob\nCarol\n'});
       const named = await check(alike.record, alike.entrants);
       assert.equal(named.correct, true, named.answer);
-      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce" \(entrants 1, 2, 3\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entrant 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entrant 4, Latin and Cyrillic\)\. The announcement was not compared/);
+      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce" \(entries 1, 2, 3\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. The announcement was not compared/);
     });
 
 // The record with its line n (from 1) replaced by the lines given.
@@ -168,8 +168,8 @@ const FORGED = [
   ['more places than entrants, with winners of the organiser\'s choice',
     (r) => withLine(withLine(withLine(withLine(r, 6, 'Winners: 3'), 7,
         'Reserves: 4'), 15, 'Command line: numora -s1882423178 -n7 -h6 /u'),
-    19, '1. Frank (entrant 6)', '2. Erin (entrant 5)',
-    '3. Carol (entrant 3)'), 6, /names 7 winners and reserves, and the list has 6 entrants/],
+    19, '1. Frank (entry 6)', '2. Erin (entry 5)',
+    '3. Carol (entry 3)'), 6, /names 7 winners and reserves, and the list has 6 entrants/],
   ['winners 1.5', (r) => withLine(r, 6, 'Winners: 1.5'), 6,
     /whole number from 1 to 32767, written in digits, not "1\.5"/],
   ['reserves 1.5', (r) => withLine(r, 7, 'Reserves: 1.5'), 7],
@@ -201,18 +201,18 @@ const FORGED = [
   ['winners written with a no-break space, the genuine lines under a ' +
     'second heading after the method',
   (r) => withLine(r, 19, '1.\u00a06 Frank', '2.\u00a05 Erin').replace(
-      /\n$/, '\n\nWinners\n1. Alice (entrant 1)\n2. Dan (entrant 4)\n'), 19,
-  /reads "1\.<U\+00A0>6 Frank" where it should read "1\. Alice \(entrant 1\)"/],
+      /\n$/, '\n\nWinners\n1. Alice (entry 1)\n2. Dan (entry 4)\n'), 19,
+  /reads "1\.<U\+00A0>6 Frank" where it should read "1\. Alice \(entry 1\)"/],
   ['a second Winners heading after the method', (r) => r +
-      '\nWinners\n3. Frank (entrant 6)\n', 28,
-  /^Not correct\. Line 28 of the record, "Winners", should not be there: the record ends before it\. In all, 2 lines differ\.$/],
-  ['winners swapped', (r) => withLine(r, 19, '1. Dan (entrant 4)',
-      '2. Alice (entrant 1)'), 19],
-  ['a winner renamed', (r) => r.replace('1. Alice (entrant 1)',
-      '1. Alicia (entrant 1)'), 19],
+      '\nWinners\n3. Frank (entry 6)\n', 29,
+  /^Not correct\. Line 29 of the record, "Winners", should not be there: the record ends before it\. In all, 2 lines differ\.$/],
+  ['winners swapped', (r) => withLine(r, 19, '1. Dan (entry 4)',
+      '2. Alice (entry 1)'), 19],
+  ['a winner renamed', (r) => r.replace('1. Alice (entry 1)',
+      '1. Alicia (entry 1)'), 19],
   ['a winner with an invisible character', (r) => r.replace(
-      '1. Alice (entrant 1)', '1. Al\u200bice (entrant 1)'), 19,
-  /"1\. Al<U\+200B>ice \(entrant 1\)"/],
+      '1. Alice (entry 1)', '1. Al\u200bice (entry 1)'), 19,
+  /"1\. Al<U\+200B>ice \(entry 1\)"/],
   ['the reserve left out', (r) => withLine(r, 23), 23],
   ['the method changed', (r) => r.replace('number i is line i',
       'number i is any line'), 26],
@@ -351,7 +351,7 @@ test('a record must follow the announcement given', {timeout: 240000},
       // An announcement changed after it was published no longer rebuilds.
       const changed = [
         [base.announcement.replace('in the order drawn.', 'in any order.'), 4],
-        [base.announcement.replace('Made with', 'Made by'), 11],
+        [base.announcement.replace('Made with', 'Made by'), 12],
         [base.announcement.replace('11:00:03', '11:00:06'), 6],
         [base.announcement.replace('Nobody can know it before then; ', ''), 6],
         [base.announcement.replace('Spring', 'Spring\ufffd'), 3],
@@ -404,7 +404,7 @@ test('numora-check.js prints the answer and exits 0, 1 or 2',
         const wrong = run(forged, entrants);
         assert.equal(wrong.status, 1, wrong.stderr);
         assert.equal(wrong.stdout, 'Not correct. Line 20 of the record reads ' +
-            '"2. Frank (entrant 4)" where it should read "2. Dan (entrant 4)".\n');
+            '"2. Frank (entry 4)" where it should read "2. Dan (entry 4)".\n');
         for (const args of [[record], [record, entrants, announcement, record],
           [record, path.join(dir, 'missing.txt')]]) {
           const bad = run(...args);
@@ -437,7 +437,7 @@ test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
   const lineNumbers = byHand.stdout.split('\n')
       .filter((l) => /^-?[0-9]+$/.test(l)).map((x) => Number(x) + 32769);
   assert.equal(lineNumbers.length, 3);
-  const entry = (place, n) => `${place}. Entrant ${n} (entrant ${n})`;
+  const entry = (place, n) => `${place}. Entrant ${n} (entry ${n})`;
   const at = lines.indexOf('Winners');
   assert.deepEqual(lines.slice(at, at + 6), ['Winners',
     entry(1, lineNumbers[0]), entry(2, lineNumbers[1]), '', 'Reserves',
@@ -446,14 +446,15 @@ test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
   assert.equal(checked.correct, true, checked.answer);
   // The entries drawn, as the check gives them to an entrant's search.
   assert.equal(JSON.stringify(checked.drawn), JSON.stringify(
-      {winners: lineNumbers.slice(0, 2), reserves: lineNumbers.slice(2)}));
+      {winners: lineNumbers.slice(0, 2), reserves: lineNumbers.slice(2),
+        prizes: [], substitutions: []}));
   // The first winner moved to the next line of the list.
   const moved = lineNumbers[0] === 40000 ? 39999 : lineNumbers[0] + 1;
   const forged = large.record.replace(entry(1, lineNumbers[0]),
       entry(1, moved));
   const wrong = await check(forged, names);
   assert.equal(wrong.correct, false);
-  assert.match(wrong.answer, /^Not correct\. Line [0-9]+ of the record reads "1\. Entrant [0-9]+ \(entrant [0-9]+\)" where it should read "1\. Entrant [0-9]+/);
+  assert.match(wrong.answer, /^Not correct\. Line [0-9]+ of the record reads "1\. Entrant [0-9]+ \(entry [0-9]+\)" where it should read "1\. Entrant [0-9]+/);
 
   const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-check-large-'));
   const file = (name, text) => {

@@ -775,8 +775,8 @@ describe('a public draw', () => {
   // Its draw with 2 winners and 1 reserve on the round: the seed, and the
   // places and names the console program's numbers give.
   const SEED = 1882423178;
-  const WINNERS = ['Alice (entrant 1)', 'Dan (entrant 4)'];
-  const RESERVES = ['Bob (entrant 2)'];
+  const WINNERS = ['Alice (entry 1)', 'Dan (entry 4)'];
+  const RESERVES = ['Bob (entry 2)'];
 
   async function openPublic({clock = BEFORE, viewport, url = pageUrl,
     browser = context} = {}) {
@@ -1099,8 +1099,8 @@ describe('a public draw', () => {
         assert.match(info, /^6 entrants/);
         assert.match(info, /Bob \(2 times\)/);
         assert.match(info, /look alike/);
-        for (const entrant of ['Alice (entrant 1)', 'ALICE (entrant 3)',
-          'Ali<U+200B>ce (entrant 4)', '\u0410lice (entrant 5)']) {
+        for (const entrant of ['Alice (entry 1)', 'ALICE (entry 3)',
+          'Ali<U+200B>ce (entry 4)', '\u0410lice (entry 5)']) {
           assert.ok(info.includes(entrant), entrant);
         }
         assert.match(info, /U\+200B/);

@@ -336,8 +336,9 @@ Numora.publicDraw = (function () {
 
   // An entrant looking up their own entry: `query` (a name or ticket code,
   // trimmed as the list's lines are) in list (normaliseEntrants'). drawn:
-  // {winners, reserves} (entry numbers, in order) of a draw that checked
-  // correct, or null when none did. Gives {entries (numbers in the list),
+  // {winners, reserves (entry numbers, in order), prizes (their names, or
+  // [] where numbered), substitutions (drawRecord.substitutionsMade's)} of
+  // a draw that checked correct, or null when none did. Gives {entries (numbers in the list),
   // places ([{entry, kind: 'winner' or 'reserve', place}]), alike ([{name,
   // entry}]: other entries that look the same), answer (sentences)}.
   function findEntry(query, list, drawn) {
@@ -354,6 +355,9 @@ Numora.publicDraw = (function () {
     });
     const places = [];
     const sentences = [];
+    // " (First prize: a bicycle)" where the prizes have names.
+    const prizeNamed = (prize) => drawn && drawn.prizes &&
+        drawn.prizes.length > 0 ? ' (' + drawn.prizes[prize - 1] + ')' : '';
     if (entries.length === 0) {
       sentences.push(quoted + ' is not in the list: a name must be ' +
           'written exactly as the list has it.');
@@ -367,11 +371,24 @@ Numora.publicDraw = (function () {
           const kept = drawn.reserves.indexOf(entry);
           if (won >= 0) {
             places.push({entry, kind: 'winner', place: won + 1});
-            sentences.push('Entry ' + entry + ' is winner ' + (won + 1) + '.');
+            sentences.push('Entry ' + entry + ' is winner ' + (won + 1) +
+                prizeNamed(won + 1) + '.');
           } else if (kept >= 0) {
             places.push({entry, kind: 'reserve', place: kept + 1});
             sentences.push('Entry ' + entry + ' is reserve ' + (kept + 1) +
                 '.');
+          }
+        }
+        for (const made of drawn.substitutions || []) {
+          if (entries.includes(made.from)) {
+            sentences.push('Substitution ' + made.number + ' took prize ' +
+                made.prize + prizeNamed(made.prize) + ' from entry ' +
+                made.from + ' and gave it to reserve ' + made.reserve + '.');
+          }
+          if (entries.includes(made.to)) {
+            sentences.push('Substitution ' + made.number + ' gave prize ' +
+                made.prize + prizeNamed(made.prize) + ' to entry ' + made.to +
+                ', reserve ' + made.reserve + '.');
           }
         }
         if (places.length === 0) {

@@ -44,14 +44,16 @@ const DRAWN = new Date(Date.UTC(2026, 11, 16, 17, 30, 0));
 // An announcement and the record of a draw that follows it, as the page
 // makes them. settings: {title, winners, reserves, names, source: {kind:
 // 'drand', round} or {kind: 'value', form}, value (for a value), announced
-// (makeAnnouncement's settings, where they differ from the draw's)}.
+// (makeAnnouncement's settings, where they differ from the draw's),
+// prizes, paperwork, substitutions (as makeRecord takes them)}.
 async function makeDraw(settings = {}) {
   const {title = TITLE, winners = 2, reserves = 1, names = NAMES,
     source = {kind: 'drand', round: ROUND}, value = VALUE,
-    announced = {}} = settings;
+    announced = {}, prizes = [], paperwork = {},
+    substitutions = []} = settings;
   const list = rules.normaliseEntrants(names);
   const announcement = texts.makeAnnouncement({version: VERSION, title,
-    winners, reserves, list, source, ...announced});
+    paperwork, winners, reserves, prizes, list, source, ...announced});
   let drawSource = source;
   let used;
   if (source.kind === 'drand') {
@@ -64,10 +66,10 @@ async function makeDraw(settings = {}) {
   const {seed} = rules.seedFromValue(used);
   const numbers = await texts.drawEntries({seed, count: winners + reserves,
     entrants: list.count, drawNumbers});
-  const record = texts.makeRecord({version: VERSION, title,
+  const record = texts.makeRecord({version: VERSION, title, paperwork,
     announcementFingerprint: rules.sha256Hex(announcement), winners,
-    reserves, list, source: drawSource, value: used, seed, numbers,
-    time: DRAWN});
+    reserves, prizes, list, source: drawSource, value: used, seed, numbers,
+    time: DRAWN, substitutions});
   return {announcement, record, entrants: list.text, seed, numbers};
 }
 
@@ -481,4 +483,166 @@ test('a check refuses a list of more entries than a draw takes',
       const answer = await check(base.record, names);
       assert.equal(answer.correct, false);
       assert.match(answer.answer, /The list has 65537 entrants; a draw takes at most 65536/);
+    });
+
+// A raffle as organisers run it: named prizes, tickets (a name on several
+// lines), the paperwork stated, and two prizes not claimed.
+const TICKETS = 'Alice\nAlice\nBob\nCarol\nCarol\nCarol\nDan\nErin\n';
+const PRIZES = ['First prize: a bicycle', 'Second prize: a hamper',
+  'Third prize: a book token'];
+const PAPERWORK = {organiser: 'Riverside School PTA', permit: 'LR-2027-0042',
+  entriesClose: '2027-03-01 18:00 UTC', winnersTold: 'by phone within 7 days',
+  claimDeadline: '2027-04-01', resultPublished: 'riverside.example/raffle'};
+const after = (days) => new Date(DRAWN.getTime() + days * 86400000);
+const raffle = await makeDraw({names: TICKETS, winners: 3, reserves: 3,
+  prizes: PRIZES, paperwork: PAPERWORK, substitutions: [
+    {prize: 2, time: after(20), reason: 'did not claim by the deadline'},
+    {prize: 2, time: after(21), reason: 'could not be reached'},
+  ]});
+
+test('named prizes, tickets, paperwork and substitutions check correct',
+    {timeout: 120000}, async () => {
+      const lines = raffle.record.split('\n');
+      assert.deepEqual(lines.slice(2, 8), ['Title: Spring raffle 2027',
+        'Organiser: Riverside School PTA', 'Permit or licence: LR-2027-0042',
+        'Entries close: 2027-03-01 18:00 UTC',
+        'Winners told: by phone within 7 days', 'Claim deadline: 2027-04-01']);
+      assert.ok(lines.includes('Prize 1: First prize: a bicycle'));
+      // The first number drawn wins the first prize; a name on several
+      // lines says which of its tickets was drawn.
+      const names = texts.entryNames(rules.normaliseEntrants(TICKETS));
+      const winners = lines.indexOf('Winners');
+      assert.deepEqual(lines.slice(winners + 1, winners + 4), PRIZES.map(
+          (prize, i) => (i + 1) + '. ' + prize + ' — ' +
+              names(raffle.numbers[i])));
+      assert.equal(names(5), 'Carol (entry 5, ticket 2 of 3)');
+      assert.equal(names(3), 'Bob (entry 3)');
+      const [reserve1, reserve2] = raffle.numbers.slice(3).map(names);
+      assert.deepEqual(lines.slice(lines.indexOf('Substitutions')), [
+        'Substitutions',
+        'Substitution 1, prize 2 (Second prize: a hamper), at 2027-01-05 ' +
+            '17:30:00 UTC: from ' + names(raffle.numbers[1]) +
+            ' to reserve 1, ' + reserve1 + '.',
+        'Reason: did not claim by the deadline',
+        'Substitution 2, prize 2 (Second prize: a hamper), at 2027-01-06 ' +
+            '17:30:00 UTC: from ' + reserve1 + ' to reserve 2, ' + reserve2 +
+            '.',
+        'Reason: could not be reached',
+        '']);
+      // The record before its substitutions is the record as drawn.
+      const drawn = await makeDraw({names: TICKETS, winners: 3, reserves: 3,
+        prizes: PRIZES, paperwork: PAPERWORK});
+      assert.ok(raffle.record.startsWith(drawn.record));
+      for (const record of [raffle.record, drawn.record]) {
+        const result = await check(record, TICKETS, raffle.announcement);
+        assert.equal(result.correct, true, result.answer);
+        assert.match(result.answer, /the draw follows it: the same title, statements, prizes, list, round\.$/);
+      }
+      const checked = await check(raffle.record, TICKETS);
+      assert.match(checked.answer, / Each of the 2 substitutions gave its prize to the next reserve not yet used\./);
+      // An entrant finds their entries, the prizes they won, and what the
+      // substitutions took from or gave them.
+      const list = rules.normaliseEntrants(TICKETS);
+      const firstReserve = raffle.numbers[3];
+      const found = rules.findEntry(list.names[firstReserve - 1], list,
+          checked.drawn);
+      assert.match(found.answer, new RegExp('Substitution 1 gave prize 2 ' +
+          '\\(Second prize: a hamper\\) to entry ' + firstReserve +
+          ', reserve 1\\. (.* )?Substitution 2 took prize 2 \\(Second prize: ' +
+          'a hamper\\) from entry ' + firstReserve + ' and gave it to reserve 2\\.'));
+      const first = list.names[raffle.numbers[0] - 1];
+      assert.match(rules.findEntry(first, list, checked.drawn).answer,
+          new RegExp('Entry ' + raffle.numbers[0] + ' is winner 1 \\(First ' +
+              'prize: a bicycle\\)\\.'));
+      assert.match(raffle.announcement, /\nPrizes: 3 winners, then 3 reserves, in the order drawn\.\nPrize 1: First prize: a bicycle\nPrize 2: Second prize: a hamper\nPrize 3: Third prize: a book token\nEntrants: 8; /);
+      assert.match(raffle.announcement, /A winner who does not claim their prize is replaced by the next reserve not yet used/);
+    });
+
+test('forged prizes, substitutions and paperwork check "Not correct"',
+    {timeout: 240000}, async () => {
+      const lines = raffle.record.split('\n');
+      const at = (start) => lines.findIndex((l) => l.startsWith(start)) + 1;
+      const swap = (r, a, b) => withLine(withLine(r, a, lineOf(r, b)), b,
+          lineOf(r, a));
+      const first = at('Substitution 1');
+      const winner1 = at('1. First prize');
+      const forged = [
+        ['two prizes swapped in the list of prizes',
+          (r) => swap(r, at('Prize 1'), at('Prize 2')), at('Prize 1')],
+        ['the first winner given the second prize', (r) => r.replace(
+            '1. First prize: a bicycle', '1. Second prize: a hamper')
+            .replace('2. Second prize: a hamper', '2. First prize: a bicycle'),
+        winner1],
+        ['two winners swapped between prizes',
+          (r) => swap(r, winner1, winner1 + 1), winner1],
+        ['a prize renamed where it was won',
+          (r) => r.replace('1. First prize: a bicycle', '1. First prize: a car'),
+          winner1],
+        ['a substitution that skips a reserve', (r) => withLine(r, first,
+            lineOf(r, first + 2).replace('Substitution 2', 'Substitution 1')
+                .replace(/at [^:]+:[^:]+:[^:]+ UTC/, 'at 2027-01-05 17:30:00 UTC')),
+        first],
+        ['an original winner\'s line rewritten after a substitution',
+          (r) => withLine(r, winner1 + 1, lineOf(r, first + 2).replace(
+              /^.* to reserve 2, /, '2. Second prize: a hamper — ')
+              .replace(/\.$/, '')), winner1 + 1],
+        ['a substitution dated before the draw', (r) => r.replace(
+            '2027-01-05 17:30:00', '2026-12-16 17:29:59'), first,
+        /dated 2026-12-16 17:29:59 UTC, before the draw/],
+        ['substitutions out of order in time', (r) => r.replace(
+            '2027-01-06 17:30:00', '2027-01-05 17:29:59'), first + 2,
+        /before the substitution before it/],
+        ['more substitutions than reserves', (r) => r + [1, 3].map((prize, i) =>
+          'Substitution ' + (i + 3) + ', prize ' + prize + ' (' +
+              PRIZES[prize - 1] + '), at 2027-01-07 17:30:00 UTC: from X to ' +
+              'reserve 3, Y.\nReason: away').join('\n') + '\n', first + 6,
+        /No reserve is left for prize 3: the draw's 3 reserves have been used\. A new draw, announced as this one was, is needed for that prize\./],
+        ['a substitution without its reason', (r) => withLine(r, first + 1),
+          first + 1, /should give the reason for substitution 1/],
+        ['a substitution numbered out of turn', (r) => r.replace(
+            'Substitution 2,', 'Substitution 3,'), first + 2],
+        ['a substitution of a prize there is not', (r) => r.replace(
+            'Substitution 2, prize 2 (Second prize: a hamper)',
+            'Substitution 2, prize 4 (Fourth prize)'), first + 2,
+        /There is no prize 4: the draw has 3 prizes\./],
+        ['a substitutions section inside the original lines', (r) =>
+          withLine(r, winner1, '', 'Substitutions', lineOf(r, winner1)),
+        winner1 + 2, /should begin substitution 1/],
+      ];
+      for (const [what, forge, line, pattern] of forged) {
+        const record = forge(raffle.record);
+        const result = await check(record, TICKETS);
+        assert.equal(result.correct, false, what + ': ' + result.answer);
+        assert.equal(result.differences[0].line, line,
+            what + ': ' + result.answer);
+        if (pattern) assert.match(result.answer, pattern, what);
+      }
+      // Changes a record could make consistently, which only the
+      // announcement shows: each statement and prize is the one announced.
+      const announced = [
+        ['another claim deadline', 'Claim deadline: 2027-04-01',
+          'Claim deadline: 2027-05-01'],
+        ['another organiser', 'Organiser: Riverside School PTA',
+          'Organiser: Riverside Sports Club'],
+        ['another prize', 'Second prize: a hamper', 'Second prize: a mug'],
+      ];
+      for (const [what, from, to] of announced) {
+        const record = raffle.record.replaceAll(from, to);
+        assert.equal((await check(record, TICKETS)).correct, true, what);
+        const result = await check(record, TICKETS, raffle.announcement);
+        assert.equal(result.correct, false, what);
+        assert.match(result.answer, /The draw does not follow the announcement given/, what);
+      }
+      // A statement left out of the record.
+      const dropped = await check(withLine(raffle.record, at('Permit')),
+          TICKETS, raffle.announcement);
+      assert.equal(dropped.correct, false, dropped.answer);
+      assert.match(dropped.answer, /which says "Permit or licence: LR-2027-0042"/);
+      // Prizes named for some winners only cannot be announced.
+      assert.throws(() => texts.makeAnnouncement({version: VERSION,
+        winners: 3, reserves: 0, prizes: PRIZES.slice(0, 2), list: null,
+        source: {kind: 'drand', round: ROUND}}),
+      /There are 2 prizes named and 3 winners/);
+      assert.deepEqual([...texts.readPrizeNames('\n a  bicycle \r\n\nhamper\n')],
+          ['a bicycle', 'hamper']);
     });

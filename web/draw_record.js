@@ -269,13 +269,11 @@ Numora.drawRecord = (function () {
     const lines = [RECORD_TITLE, ''];
     lines.push(...recordFields(draw).map(field));
     const names = entryNames(draw.list);
-    lines.push('', 'Winners');
-    lines.push(...draw.numbers.slice(0, draw.winners).map((entry, i) =>
-      (i + 1) + '. ' + prizeName(draw, i + 1, ' — ') + names(entry)));
-    lines.push('', 'Reserves');
-    const reserves = draw.numbers.slice(draw.winners).map((entry, i) =>
-      (i + 1) + '. ' + names(entry));
-    lines.push(...(reserves.length > 0 ? reserves : ['None.']));
+    const places = drawnPlaces(draw, names);
+    const numbered = (place, i) => (i + 1) + '. ' + place;
+    lines.push('', 'Winners', ...places.winners.map(numbered));
+    lines.push('', 'Reserves', ...(places.reserves.length > 0 ?
+      places.reserves.map(numbered) : ['None.']));
     lines.push('', ...method(draw.source.kind, draw.list.count,
         draw.reserves));
     const substitutions = draw.substitutions || [];
@@ -287,6 +285,17 @@ Numora.drawRecord = (function () {
       }
     }
     return lines.join('\n') + '\n';
+  }
+
+  // Whom the draw names, in order: {winners: ["First prize: a bicycle —
+  // Alice (entry 3)", ...], reserves: ["Bob (entry 2)", ...]}. names: the
+  // list's entryNames, when already made.
+  function drawnPlaces(draw, names = entryNames(draw.list)) {
+    return {
+      winners: draw.numbers.slice(0, draw.winners).map((entry, i) =>
+        prizeName(draw, i + 1, ' — ') + names(entry)),
+      reserves: draw.numbers.slice(draw.winners).map(names),
+    };
   }
 
   // A prize's name and then `separator`, for named prizes; '' for
@@ -705,7 +714,7 @@ Numora.drawRecord = (function () {
   return {
     makeAnnouncement, makeRecord, recordFields, readAnnouncement, readRecord,
     commandLine, drawRange, drawArgs, entryNumbers, drawEntries, entryNames,
-    substitutionsMade, readPrizeNames, utc, parseUtc, copiedLines,
+    drawnPlaces, substitutionsMade, readPrizeNames, utc, parseUtc, copiedLines,
     normaliseTitle, normaliseText, PAPERWORK,
   };
 })();

@@ -15,6 +15,9 @@
   const parts = Numora.publicDraw;
   const texts = Numora.drawRecord;
 
+  const NO_REASON = 'Say why the prize goes to a reserve: the record ' +
+      'keeps the reason.';
+
   // How long "Copied" stays beside the Copy button.
   const COPIED_MS = 4000;
 
@@ -22,16 +25,33 @@
   // those of its own fields that do not pass, and the first takes the
   // focus.
   const STEP_FIELDS = {
-    announce: ['draw-title', 'winners-count', 'reserves-count', 'drand-time',
-      'value-form', 'entrants'],
+    announce: ['draw-title', 'winners-count', 'reserves-count', 'prize-names',
+      'organiser', 'permit', 'entries-close', 'winners-told',
+      'claim-deadline', 'result-published', 'drand-time', 'value-form',
+      'entrants'],
     draw: ['announcement', 'entrants', 'published-value'],
+    substitute: ['substitute-reason'],
     check: ['record-to-check', 'entrants-to-check'],
+  };
+
+  // The field of each thing an organiser may state (drawRecord.PAPERWORK).
+  const PAPERWORK_FIELDS = {
+    organiser: 'organiser', permit: 'permit', entriesClose: 'entries-close',
+    winnersTold: 'winners-told', claimDeadline: 'claim-deadline',
+    resultPublished: 'result-published',
   };
 
   // The fields as a step's status names them.
   const FIELD_NAMES = {
     'draw-title': 'the title', 'winners-count': 'Winners',
-    'reserves-count': 'Reserves', 'drand-time': 'the time of the draw',
+    'reserves-count': 'Reserves', 'prize-names': 'the prizes',
+    'organiser': 'the organiser', 'permit': 'the permit',
+    'entries-close': 'when entries close',
+    'winners-told': 'how winners are told',
+    'claim-deadline': 'the claim deadline',
+    'result-published': 'where the result is published',
+    'substitute-reason': 'the reason',
+    'drand-time': 'the time of the draw',
     'value-form': 'the value\'s form', 'entrants': 'the entrants',
     'announcement': 'the announcement',
     'published-value': 'the published value',
@@ -46,11 +66,15 @@
   //                 text, list (null without one), fields (what the
   //                 fields held); status once written or failed
   //   draw          phase 'idle', 'drawing', 'drawn' or 'failed'; once
-  //                 drawn: draw, record, inputs (what the fields it read
-  //                 held); status once drawn or failed
+  //                 drawn: draw (with its substitutions), record, inputs
+  //                 (what the fields it read held, or null for a draw
+  //                 taken from a check); status once drawn or failed
+  //   substituted   what the last press of the substitution's button
+  //                 said, and whether it failed: {status, failed}
   //   check         phase 'idle', 'checking', 'done' or 'failed'; once
   //                 done: correct, answer, drawn (the entries drawn, when
-  //                 correct), inputs (what the fields it read held);
+  //                 correct), draw (the draw, when correct), inputs (what
+  //                 the fields it read held);
   //                 status once failed
   //   found         what Find last answered
   //   copied        what the Copy button last said, until it goes
@@ -59,6 +83,7 @@
     list: null,
     announcement: {phase: 'idle'},
     draw: {phase: 'idle'},
+    substituted: {status: ''},
     check: {phase: 'idle'},
     found: '',
     copied: '',
@@ -126,6 +151,20 @@
     return atField(id, () => parts.normaliseEntrants(text));
   }
 
+  function readPrizes() {
+    return atField('prize-names',
+        () => texts.readPrizeNames(value('prize-names')));
+  }
+
+  // How many prizes are named, 0 for none or while they do not read.
+  function namedPrizes() {
+    try {
+      return readPrizes().length;
+    } catch (error) {
+      return 0;
+    }
+  }
+
   function seedSource() {
     return document.querySelector('input[name="seed-source"]:checked').value;
   }
@@ -155,7 +194,16 @@
     const read = (reader) => collect(errors, reader);
     const title = read(() => atField('draw-title',
         () => texts.normaliseTitle(value('draw-title'))));
-    const winners = read(() => count('winners-count', 1));
+    const paperwork = {};
+    for (const [key, name] of texts.PAPERWORK) {
+      const id = PAPERWORK_FIELDS[key];
+      paperwork[key] = read(() => atField(id,
+          () => texts.normaliseText(value(id), '"' + name + '"')));
+    }
+    const prizes = read(readPrizes);
+    // Named prizes are the winners; the field shows their number.
+    const winners = prizes && prizes.length > 0 ? prizes.length :
+      read(() => count('winners-count', 1));
     const reserves = read(() => count('reserves-count', 0));
     const source = seedSource() === 'drand' ?
       read(() => ({kind: 'drand', round: readDrandTime(new Date()).round})) :
@@ -174,7 +222,8 @@
           '.';
     }
     if (Object.keys(errors).length > 0) return null;
-    return {version: Numora.version, title, winners, reserves, list, source};
+    return {version: Numora.version, title, paperwork, winners, reserves,
+      prizes, list, source};
   }
 
   // What the fields that write the announcement hold, to tell when they
@@ -300,12 +349,15 @@
         drawNumbers});
       const draw = {
         version: Numora.version, title: announced.title,
+        paperwork: announced.paperwork,
         announcementFingerprint: checked.fingerprint,
-        winners: announced.winners, reserves: announced.reserves, list,
-        source: published.source, value: normalised, seed, numbers,
-        time: new Date(),
+        winners: announced.winners, reserves: announced.reserves,
+        prizes: announced.prizes, list, source: published.source,
+        value: normalised, seed, numbers, time: new Date(), substitutions: [],
       };
       setErrors('draw', {});
+      setErrors('substitute', {});
+      state.substituted = {status: ''};
       state.draw = {
         phase: 'drawn', draw, record: texts.makeRecord(draw), inputs,
         status: 'Done. Seed ' + seed + ' gives these winners. Publish the ' +
@@ -315,6 +367,63 @@
     } catch (error) {
       fail('draw', {}, error.message);
     }
+  }
+
+  // ---- A prize not claimed --------------------------------------------------
+
+  // The prize chosen goes to the next reserve not yet used, now: the
+  // record keeps its lines and adds the substitution at its end.
+  function substitute() {
+    const shown = state.draw;
+    if (shown.phase !== 'drawn') return;
+    const draw = shown.draw;
+    const reason = parts.normalise(value('substitute-reason'));
+    const errors = {};
+    if (reason === '') {
+      errors['substitute-reason'] = NO_REASON;
+    }
+    setErrors('substitute', errors);
+    if (reason === '') {
+      state.substituted = {status: 'Nothing was recorded: see the message ' +
+          'at the reason.', failed: true};
+      render();
+      $('substitute-reason').focus();
+      return;
+    }
+    const substitutions = [...draw.substitutions, {
+      prize: Number(value('substitute-prize')), time: new Date(), reason}];
+    let made;
+    try {
+      made = texts.substitutionsMade(draw, substitutions).pop();
+    } catch (error) {
+      if (error.substitution === undefined) throw error;
+      state.substituted = {status: error.message, failed: true};
+      render();
+      return;
+    }
+    shown.draw = {...draw, substitutions};
+    shown.record = texts.makeRecord(shown.draw);
+    const names = texts.entryNames(draw.list);
+    state.substituted = {status: 'Prize ' + made.prize + ' now goes to ' +
+        'reserve ' + made.reserve + ', ' + names(made.to) + '. The record ' +
+        'below has the substitution at its end: publish it again.'};
+    $('substitute-reason').value = '';
+    render();
+  }
+
+  // A draw that checked correct, taken to the Draw step, where a prize not
+  // claimed can be recorded in it.
+  function continueRecord() {
+    const checked = state.check;
+    if (checked.phase !== 'done' || !checked.draw) return;
+    setErrors('substitute', {});
+    state.substituted = {status: ''};
+    state.draw = {phase: 'drawn', draw: checked.draw,
+      record: texts.makeRecord(checked.draw), inputs: null,
+      status: 'This is the draw checked below, with its record. Record a ' +
+          'prize not claimed, then publish the record again.'};
+    render();
+    $('substitute-prize').focus();
   }
 
   // ---- Check ---------------------------------------------------------------
@@ -375,7 +484,7 @@
       });
       state.check = {phase: 'done', correct: result.correct,
         answer: result.answer, drawn: result.correct ? result.drawn : null,
-        inputs: checkInputs};
+        draw: result.correct ? result.draw : null, inputs: checkInputs};
     } catch (error) {
       state.check = {phase: 'failed', status: error.message};
     }
@@ -464,13 +573,47 @@
     return info;
   }
 
-  function fillList(element, numbers, draw) {
-    element.replaceChildren(...numbers.map((number) => {
+  function fillList(element, places) {
+    element.replaceChildren(...places.map((place) => {
       const item = document.createElement('li');
-      item.textContent = draw.list.names[number - 1] + ' (entrant ' +
-          number + ')';
+      item.textContent = place;
       return item;
     }));
+  }
+
+  // The prizes to choose from, each with whom it goes to now.
+  function fillPrizes(draw) {
+    const names = texts.entryNames(draw.list);
+    const holders = draw.numbers.slice(0, draw.winners);
+    for (const made of texts.substitutionsMade(draw, draw.substitutions)) {
+      holders[made.prize - 1] = made.to;
+    }
+    const labels = holders.map((entry, i) => 'Prize ' + (i + 1) +
+        (draw.prizes.length > 0 ? ', ' + draw.prizes[i] : '') + ': ' +
+        names(entry));
+    const select = $('substitute-prize');
+    const shown = [...select.options].map((option) => option.textContent);
+    if (shown.join('\n') === labels.join('\n')) return;
+    const chosen = select.selectedIndex;
+    select.replaceChildren(...labels.map((label, i) => {
+      const option = document.createElement('option');
+      option.value = String(i + 1);
+      option.textContent = label;
+      return option;
+    }));
+    select.selectedIndex = Math.max(0, Math.min(chosen, labels.length - 1));
+  }
+
+  // What is left to give a prize not claimed to.
+  function reservesLeft(draw) {
+    const left = draw.reserves - draw.substitutions.length;
+    if (draw.reserves === 0) {
+      return 'This draw has no reserves: a prize not claimed needs a new ' +
+          'draw, announced as this one was.';
+    }
+    return left === 0 ? 'Every reserve has been given a prize: a prize ' +
+        'not claimed now needs a new draw, announced as this one was.' :
+      (left === 1 ? '1 reserve is' : left + ' reserves are') + ' left.';
   }
 
   function showStatus(id, text, failed) {
@@ -483,7 +626,10 @@
       Numora.markField($(id), state.errors[id] || null);
     }
 
-    // Announce.
+    // Announce. Named prizes set the number of winners.
+    const named = namedPrizes();
+    $('winners-count').readOnly = named > 0;
+    if (named > 0) $('winners-count').value = String(named);
     const drandChosen = seedSource() === 'drand';
     $('drand-source').hidden = !drandChosen;
     $('value-source').hidden = drandChosen;
@@ -511,7 +657,8 @@
     const drawn = shown.phase === 'drawn';
     showStatus('public-status', shown.status, shown.phase === 'failed');
     $('prizes').hidden = !drawn;
-    $('public-changed').hidden = !drawn || drawInputs() === shown.inputs;
+    $('public-changed').hidden = !drawn || shown.inputs === null ||
+        drawInputs() === shown.inputs;
     // Written only when it changes: a write puts the field back at its
     // top, where someone reading it would lose their place.
     if ($('record').value !== (drawn ? shown.record : '')) {
@@ -520,10 +667,17 @@
     $('record-print').textContent = drawn ? shown.record : '';
     if (drawn) {
       const draw = shown.draw;
-      fillList($('winners-list'), draw.numbers.slice(0, draw.winners), draw);
-      fillList($('reserves-list'), draw.numbers.slice(draw.winners), draw);
+      const places = texts.drawnPlaces(draw);
+      fillList($('winners-list'), places.winners);
+      fillList($('reserves-list'), places.reserves);
       $('reserves-title').hidden = draw.reserves === 0;
       $('reserves-list').hidden = draw.reserves === 0;
+      fillPrizes(draw);
+      const substituted = state.substituted;
+      showStatus('substitute-status', substituted.status ?
+        substituted.status + (substituted.failed ? '' :
+          ' ' + reservesLeft(draw)) : reservesLeft(draw),
+      substituted.failed);
     }
 
     // Check.
@@ -537,6 +691,8 @@
         checked.phase === 'done' && checked.correct);
     result.classList.toggle('failed', checked.phase === 'failed' ||
         (checked.phase === 'done' && !checked.correct));
+    $('continue-record').hidden = !(checked.phase === 'done' &&
+        checked.correct && checked.inputs === checkedTexts());
     $('find-entry-result').textContent = state.found;
   }
 
@@ -546,6 +702,10 @@
   // goes as soon as what it holds passes.
   const RECHECKED = {
     'winners-count': () => count('winners-count', 1),
+    'prize-names': readPrizes,
+    'substitute-reason': () => {
+      if (blank(value('substitute-reason'))) throw new Error(NO_REASON);
+    },
     'reserves-count': () => count('reserves-count', 0),
     'drand-time': () => readDrandTime(new Date()),
     'value-form': () => parts.parseValueForm(value('value-form')),
@@ -603,6 +763,8 @@
   $('public-draw').addEventListener('click', publicDraw);
   $('check').addEventListener('click', check);
   $('find').addEventListener('click', findEntry);
+  $('substitute').addEventListener('click', substitute);
+  $('continue-record').addEventListener('click', continueRecord);
   $('find-entry').addEventListener('keydown', (event) => {
     if (event.key === 'Enter') findEntry();
   });

@@ -115,7 +115,9 @@ Numora.recordCheck = (function () {
   // to the numbers drawn. version is this Numora's (Numora.version
   // by default). Gives {correct, answer (the text to show), differences
   // ([{line, recorded, expected}], the first at fault first), and when
-  // correct, drawn ({winners, reserves}: their entry numbers, in order)}.
+  // correct, drawn ({winners, reserves}: their entry numbers, in order;
+  // prizes; substitutions, as substitutionsMade gives them) and draw (the
+  // draw as makeRecord takes it, which makes this record)}.
   async function checkRecord({record, entrants, announcement = '',
     drawNumbers, version = Numora.version}) {
     let inputs;
@@ -228,7 +230,7 @@ Numora.recordCheck = (function () {
     if (!given(announcement)) {
       answer += ' The announcement was not compared: give it to confirm ' +
           'that the draw follows it.';
-      return {correct: true, answer, differences: [], drawn};
+      return {correct: true, answer, differences: [], drawn, draw};
     }
 
     let announced;
@@ -283,7 +285,7 @@ Numora.recordCheck = (function () {
             'nothing shows that the list, and the order of its names, was ' +
             'fixed before the seed was known: the list was compared with ' +
             'the record alone.');
-    return {correct: true, answer, differences: [], drawn};
+    return {correct: true, answer, differences: [], drawn, draw};
   }
 
   return {checkRecord, checkAnnouncement, compare};

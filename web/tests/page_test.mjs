@@ -309,6 +309,9 @@ describe('accessibility', () => {
           await page.goto(pageUrl + '#public');
           await check();
           await page.fill('#entrants', 'Ann\nBob\nCy\n');
+          await page.fill('#prize-names', 'First prize: a bicycle');
+          await page.fill('#reserves-count', '1');
+          await page.fill('#organiser', 'Riverside School PTA');
           await page.check('input[value="value"]');
           await page.fill('#value-form', 'Numbers: # # #');
           await page.click('#announce');
@@ -316,6 +319,9 @@ describe('accessibility', () => {
           await page.fill('#published-value', 'Numbers: 3 7 19');
           await page.click('#public-draw');
           await page.locator('#prizes').waitFor({timeout: RUN_MS});
+          // A prize not claimed, refused for want of a reason.
+          await page.click('#substitute');
+          await page.locator('#substitute-reason-error').waitFor();
           await page.click('#check');
           await page.locator('#record-to-check-error').waitFor();
           await page.fill('#entrants-to-check', 'Ann\nBob\nCy\n');
@@ -794,7 +800,8 @@ describe('a public draw', () => {
   async function announce(page, {title = '', winners = '2', reserves = '1',
     entrants = TYPED, time = DRAND_TIME, form = null} = {}) {
     await page.fill('#draw-title', title);
-    await page.fill('#winners-count', winners);
+    // Named prizes set the winners themselves.
+    if (winners !== null) await page.fill('#winners-count', winners);
     await page.fill('#reserves-count', reserves);
     // A text that Playwright cannot carry is written by a function in
     // the page.
@@ -989,6 +996,100 @@ describe('a public draw', () => {
     assert.match(await find('Dan'), /^Paste the list of entrants/);
     assert.deepEqual(checker.errors, []);
     await close(checker);
+  });
+
+  test('a raffle: named prizes in order, its rules stated, and prizes not ' +
+      'claimed given to the reserves in the record', {timeout: CASE_MS},
+  async () => {
+    const page = await openPublic();
+    const PRIZES = ['First prize: a bicycle', 'Second prize: a hamper'];
+    const RULES = [['organiser', 'Organiser', 'Riverside School PTA'],
+      ['permit', 'Permit or licence', 'LR-2027-0042'],
+      ['entries-close', 'Entries close', '2023-09-15 10:30 UTC'],
+      ['winners-told', 'Winners told', 'by phone within 7 days'],
+      ['claim-deadline', 'Claim deadline', '2023-10-15'],
+      ['result-published', 'Result published', 'riverside.example/raffle']];
+    for (const [id, , text] of RULES) await page.fill(`#${id}`, text);
+    // Named prizes are the winners: their number is the field's, and it
+    // cannot be set apart from them.
+    await page.fill('#prize-names', `\n${PRIZES[0]}\n\n  ${PRIZES[1]} \n`);
+    assert.equal(await page.inputValue('#winners-count'), '2');
+    assert.equal(await page.getAttribute('#winners-count', 'readonly'), '');
+    const announcement = await announce(page, {winners: null});
+    assert.ok(announcement.includes('\n' + RULES.map(([, name, text]) =>
+      `${name}: ${text}`).join('\n') + '\nPrizes: 2 winners, then 1 ' +
+        `reserve, in the order drawn.\nPrize 1: ${PRIZES[0]}\nPrize 2: ` +
+        `${PRIZES[1]}\nEntrants: 6;`), announcement);
+    const record = await draw(page, JSON.stringify(ROUND));
+    // The first number drawn wins the first prize.
+    const won = PRIZES.map((prize, i) => `${prize} — ${WINNERS[i]}`);
+    assert.deepEqual(await page.locator('#winners-list li').allTextContents(),
+        won);
+    assert.ok(record.includes(`\nWinners\n1. ${won[0]}\n2. ${won[1]}\n`));
+    assert.equal(await page.textContent('#substitute-status'),
+        '1 reserve is left.');
+    assert.deepEqual(await page.locator('#substitute-prize option')
+        .allTextContents(), PRIZES.map((prize, i) =>
+      `Prize ${i + 1}, ${prize}: ${WINNERS[i]}`));
+
+    // The second prize is not claimed: it goes to the reserve, and the
+    // record keeps every line it had.
+    await page.selectOption('#substitute-prize', '2');
+    await page.click('#substitute');
+    assert.match(await fieldError(page, 'substitute-reason'), /reason/);
+    assert.equal(await page.inputValue('#record'), record);
+    await page.fill('#substitute-reason', 'did not claim by the deadline');
+    await page.click('#substitute');
+    const substituted = await page.inputValue('#record');
+    assert.equal(substituted, record + '\nSubstitutions\nSubstitution 1, ' +
+        `prize 2 (${PRIZES[1]}), at 2023-09-15 11:00:04 UTC: from ` +
+        `${WINNERS[1]} to reserve 1, ${RESERVES[0]}.
+Reason: did not ` +
+        'claim by the deadline\n');
+    assert.notEqual(await page.getAttribute('#substitute-reason',
+        'aria-invalid'), 'true');
+    assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
+    assert.deepEqual(await saved(page, '#download-record'),
+        {name: `numora-record-seed-${SEED}.txt`, text: substituted});
+    // With the reserves used up, a prize not claimed needs a new draw.
+    await page.selectOption('#substitute-prize', '1');
+    await page.fill('#substitute-reason', 'could not be reached');
+    await page.click('#substitute');
+    assert.equal(await page.textContent('#substitute-status'), 'No reserve ' +
+        'is left for prize 1: the draw\'s 1 reserve has been used. A new ' +
+        'draw, announced as this one was, is needed for that prize.');
+    assert.equal(await page.inputValue('#record'), substituted);
+    assert.deepEqual(page.errors, []);
+    await close(page);
+
+    // In a later session, the record checks against its announcement and
+    // is taken back to the Draw step, where the prize stays with the
+    // reserve; an entrant finds what it won.
+    const later = await openPublic({clock: new Date()});
+    assert.match(await verdict(later, substituted, LIST, announcement),
+        /^Correct\. .* The substitution gave its prize to the next reserve not yet used\. .*the same title, statements, prizes, list, round\.$/);
+    await later.fill('#find-entry', 'Bob');
+    await later.click('#find');
+    assert.equal(await later.textContent('#find-entry-result'), '"Bob" is ' +
+        'entry 2 of the list. Entry 2 is reserve 1. Substitution 1 gave ' +
+        `prize 2 (${PRIZES[1]}) to entry 2, reserve 1.`);
+    await later.click('#continue-record');
+    assert.equal(await later.inputValue('#record'), substituted);
+    assert.deepEqual(await later.locator('#substitute-prize option')
+        .allTextContents(), [`Prize 1, ${PRIZES[0]}: ${WINNERS[0]}`,
+      `Prize 2, ${PRIZES[1]}: ${RESERVES[0]}`]);
+    assert.equal(await later.evaluate(() => document.activeElement.id),
+        'substitute-prize');
+    assert.ok(await later.locator('#public-changed').isHidden());
+    // A forged record, with the prize given past the reserve, is refused
+    // and cannot be taken on.
+    const skipped = substituted.replace('to reserve 1, Bob (entry 2)',
+        'to reserve 1, Erin (entry 5)');
+    assert.match(await verdict(later, skipped, LIST, announcement),
+        /^Not correct\. Line [0-9]+ of the record reads "Substitution 1, .*Erin \(entry 5\)\."/);
+    assert.ok(await later.locator('#continue-record').isHidden());
+    assert.deepEqual(later.errors, []);
+    await close(later);
   });
 
   test('what Announce cannot take is refused at its field, and nothing is ' +

@@ -210,14 +210,17 @@
       read(() => ({kind: 'value', form: atField('value-form',
           () => parts.parseValueForm(value('value-form')))}));
     const list = read(() => readList('entrants', false));
+    // Too many places is said where the winners were given.
+    const placesField = prizes && prizes.length > 0 ? 'prize-names' :
+      'winners-count';
     if (list && winners !== null && reserves !== null &&
         winners + reserves > list.count) {
-      errors['winners-count'] = 'There are ' + (winners + reserves) +
+      errors[placesField] = 'There are ' + (winners + reserves) +
           ' winners and reserves but only ' + list.count + ' entrants.';
     }
     if (winners !== null && reserves !== null &&
         winners + reserves > parts.MOST_DRAWN) {
-      errors['winners-count'] = 'There are ' + (winners + reserves) +
+      errors[placesField] = 'There are ' + (winners + reserves) +
           ' winners and reserves; a draw gives at most ' + parts.MOST_DRAWN +
           '.';
     }

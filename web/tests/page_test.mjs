@@ -798,8 +798,13 @@ describe('a public draw', () => {
   }
 
   async function announce(page, {title = '', winners = '2', reserves = '1',
-    entrants = TYPED, time = DRAND_TIME, form = null} = {}) {
+    entrants = TYPED, time = DRAND_TIME, form = null, prizes = null,
+    rules = {}} = {}) {
     await page.fill('#draw-title', title);
+    if (prizes !== null) await page.fill('#prize-names', prizes);
+    for (const [id, text] of Object.entries(rules)) {
+      await page.fill(`#${id}`, text);
+    }
     // Named prizes set the winners themselves.
     if (winners !== null) await page.fill('#winners-count', winners);
     await page.fill('#reserves-count', reserves);
@@ -1103,6 +1108,13 @@ Reason: did not ` +
       [{reserves: '-1'}, 'reserves-count', /^Enter a whole number from 0 to/],
       [{winners: '6'}, 'winners-count',
         /7 winners and reserves but only 6 entrants/],
+      // Named prizes are the winners.
+      [{winners: null, prizes: 'A\nB\nC\nD\nE\nF'}, 'prize-names',
+        /7 winners and reserves but only 6 entrants/],
+      [{winners: null, prizes: 'A bicycle\nA hamper\ufffd'}, 'prize-names',
+        /^Line 2 of the prizes holds the character U\+FFFD/],
+      [{rules: {'claim-deadline': '2023-10-15\ufffd'}}, 'claim-deadline',
+        /^"Claim deadline" holds the character U\+FFFD/],
       // Lines that show nothing: a no-break space, a zero-width space.
       [{entrants: 'Alice\n\u00a0\nBob'}, 'entrants', /^Line 2 /],
       [{entrants: 'Alice\nBob\n\u200b\n'}, 'entrants', /^Line 3 /],

@@ -193,5 +193,8 @@ test('a table whose rows all fall gives no list, and says so',
   const result = imported('Name,Tickets\nAnn,0\n,2\n');
   assert.equal(result.list, null);
   assert.equal(result.text, '');
-  assert.match(importer.describe(result), /^Read 2 rows: 0 entrants, 0 tickets\. Skipped row 2: .* Skipped row 3: the name is blank\. No row gives an entrant: there is nothing to import\.$/);
+  assert.equal(importer.describe(result), 'Read 2 rows: 0 entrants, ' +
+      '0 tickets. Skipped row 2: the tickets "0" are not a whole number ' +
+      'from 1 up. Skipped row 3: the name is blank. No row gives an ' +
+      'entrant: there is nothing to import.');
 });

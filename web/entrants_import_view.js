@@ -153,6 +153,8 @@
 
   $('entrants-file').addEventListener('change', readFile);
   $('entrants-table').addEventListener('input', () => {
+    // What the field holds now is the table, whatever file was refused.
+    delete state.errors['entrants-file'];
     readTable();
     render();
   });

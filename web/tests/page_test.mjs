@@ -1131,6 +1131,8 @@ describe('a public draw', () => {
     // é in Latin-1: no UTF-8, refused at the file's field.
     await page.setInputFiles('#entrants-file', {name: 'latin1.csv',
       mimeType: 'text/csv', buffer: Buffer.from('Name\nRen\xe9\n', 'latin1')});
+    // The file is read after the event that chose it.
+    await page.locator('#entrants-file-error').waitFor();
     assert.match(await fieldError(page, 'entrants-file'),
         /^latin1\.csv is not UTF-8 text/);
     // As a spreadsheet saves it: a byte order mark, CRLF, quotes around a

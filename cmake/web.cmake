@@ -55,7 +55,8 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 set(numora_page_files index.html style.css page_modes.js page.js
   command_line.js result_view.js worker_client.js save_file.js copy_text.js
   field_error.js public_draw.js drand.js draw_record.js record_check.js
-  public_draw_view.js LICENSE README.txt)
+  public_draw_view.js entrants_import.js entrants_import_view.js LICENSE
+  README.txt)
 set(numora_worker_scripts
   ${PROJECT_SOURCE_DIR}/web/ball_reader.js
   ${PROJECT_SOURCE_DIR}/web/worker_main.js)
@@ -94,13 +95,14 @@ Numora.version = '@PROJECT_VERSION@';
 Numora.webAddress = @numora_web_address@;
 " @ONLY)
 # The web build's npm packages, at the versions pinned by
-# web/package-lock.json: @noble/curves, which curves.js below is bundled
-# from, and esbuild, which bundles it; Playwright and axe-core, for the
-# page's tests (tests/CMakeLists.txt). They go into the build tree, never
-# into the sources: web-tests/node_modules, above the copies of the tests'
-# scripts, where node looks for them. npm ci runs again only when the lock
-# file has changed (it writes node_modules/.package-lock.json last), and
-# runs no package's install script: esbuild works without its own.
+# web/package-lock.json: @noble/curves and Papa Parse, which curves.js and
+# csv.js below are bundled from, and esbuild, which bundles them;
+# Playwright and axe-core, for the page's tests (tests/CMakeLists.txt). They
+# go into the build tree, never into the sources: web-tests/node_modules,
+# above the copies of the tests' scripts, where node looks for them. npm ci
+# runs again only when the lock file has changed (it writes
+# node_modules/.package-lock.json last), and runs no package's install
+# script: esbuild works without its own.
 find_program(NUMORA_NPM npm REQUIRED)
 find_program(NUMORA_NODE node REQUIRED)
 set(numora_npm_dir ${PROJECT_BINARY_DIR}/web-tests)
@@ -131,6 +133,19 @@ add_custom_command(OUTPUT ${numora_web_dir}/curves.js
   DEPENDS ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs ${numora_npm_installed}
   VERBATIM)
 
+# csv.js: Papa Parse, which reads the spreadsheets that lists of entrants
+# are imported from (web/csv_entry.mjs), as a plain script defining
+# NumoraCsv, for the same reasons.
+add_custom_command(OUTPUT ${numora_web_dir}/csv.js
+  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${numora_npm_dir}/node_modules
+          ${NUMORA_NODE} ${numora_npm_dir}/node_modules/esbuild/bin/esbuild
+          ${PROJECT_SOURCE_DIR}/web/csv_entry.mjs
+          --bundle --format=iife --global-name=NumoraCsv --minify
+          --target=es2020 --legal-comments=eof --log-level=warning
+          --outfile=${numora_web_dir}/csv.js
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/csv_entry.mjs ${numora_npm_installed}
+  VERBATIM)
+
 # numora-check.js: the page's check of a draw's record for node, beside
 # numora.js, which it runs to draw again.
 set(numora_check_js ${PROJECT_BINARY_DIR}/numora-check.js)
@@ -146,7 +161,8 @@ add_custom_command(OUTPUT ${numora_check_js}
   VERBATIM)
 add_custom_target(numora_check_js ALL DEPENDS ${numora_check_js})
 
-set(numora_page_outputs ${numora_web_dir}/worker.js ${numora_web_dir}/curves.js)
+set(numora_page_outputs ${numora_web_dir}/worker.js ${numora_web_dir}/curves.js
+  ${numora_web_dir}/csv.js)
 foreach(file IN LISTS numora_page_files)
   if(file STREQUAL "LICENSE")
     set(source ${PROJECT_SOURCE_DIR}/LICENSE)

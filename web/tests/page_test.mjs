@@ -330,6 +330,21 @@ describe('accessibility', () => {
           await page.waitForFunction(() =>
             document.getElementById('find-entry-result').textContent !== '');
           await check();
+          // The import from a spreadsheet, open, after an import with
+          // skipped rows, and with a message at its file's field (a file
+          // that is not UTF-8).
+          await page.click('#entrants-import summary');
+          await page.setInputFiles('#entrants-file', {name: 'entrants.csv',
+            mimeType: 'text/csv',
+            buffer: Buffer.from('Name,Tickets\nAnn,2\n,1\nBob,0\n')});
+          await page.locator('#import-columns').waitFor();
+          await page.click('#import-entrants');
+          await page.setInputFiles('#entrants-file', {name: 'latin1.csv',
+            mimeType: 'text/csv', buffer: Buffer.from([0x41, 0xe9, 0x0a])});
+          await page.locator('#entrants-file-error').waitFor();
+          assert.match(await page.textContent('#import-summary'),
+              /Skipped row 3: .* Skipped row 4: /);
+          await check();
           // Nothing wider than the screen.
           assert.ok(await page.evaluate(
               () => document.documentElement.scrollWidth <= window.innerWidth));
@@ -1220,6 +1235,65 @@ Reason: did not ` +
         assert.match(info, /Cyrillic/);
         await close(page);
       });
+
+  test('a spreadsheet imports as the list, each row once for each of its ' +
+      'tickets, and the announcement names that list', {timeout: CASE_MS},
+  async () => {
+    const page = await openPublic();
+    await page.click('#entrants-import summary');
+    // é in Latin-1: no UTF-8, refused at the file's field.
+    await page.setInputFiles('#entrants-file', {name: 'latin1.csv',
+      mimeType: 'text/csv', buffer: Buffer.from('Name\nRen\xe9\n', 'latin1')});
+    // The file is read after the event that chose it.
+    await page.locator('#entrants-file-error').waitFor();
+    assert.match(await fieldError(page, 'entrants-file'),
+        /^latin1\.csv is not UTF-8 text/);
+    // As a spreadsheet saves it: a byte order mark, CRLF, quotes around a
+    // comma, doubled quotes and a line break. The line break makes row 3
+    // two lines, so rows 4 and 5 are the file's lines 5 and 6.
+    const csv = '\ufeffEmail,Name,Tickets\r\n' +
+        'ann@example.org,"Lee, Ann",2\r\n' +
+        'tom@example.org,"Tomasz ""Tom""\r\nKowalski",1\r\n' +
+        'x@example.org,,3\r\n' +
+        'bo@example.org,Bo,two\r\n' +
+        'cy@example.org,Cy,1\r\n';
+    await page.setInputFiles('#entrants-file', {name: 'raffle.csv',
+      mimeType: 'text/csv', buffer: Buffer.from(csv)});
+    await page.locator('#import-columns').waitFor();
+    assert.equal(await page.getAttribute('#entrants-file', 'aria-invalid'),
+        'false');
+    await page.selectOption('#name-column', {label: 'Name'});
+    await page.selectOption('#tickets-column',
+        {label: 'No tickets column: one ticket each'});
+    assert.match(await page.textContent('#import-summary'),
+        /^Read 5 rows: 4 entrants, 4 tickets\. Skipped row 4: the name is blank\.$/);
+    await page.selectOption('#tickets-column', {label: 'Tickets'});
+    await page.click('#import-entrants');
+    const list = 'Lee, Ann\nLee, Ann\nTomasz "Tom" Kowalski\nCy\n';
+    assert.equal(await page.inputValue('#entrants'), list);
+    assert.equal(await page.textContent('#import-summary'),
+        'Read 5 rows: 3 entrants, 4 tickets. Skipped row 4: the name is ' +
+        'blank. Skipped row 5: the tickets "two" are not a whole number ' +
+        'from 1 up. The list of entrants above now holds these 4 lines.');
+    // The Entrants field's view reads the list as it reads one typed.
+    assert.match(await page.textContent('#entrants-info'),
+        new RegExp(`^4 entrants; the fingerprint of entrants\\.txt is ${sha256(list)}\\.`));
+    const announcement = await announce(page, {winners: '1', reserves: '0',
+      entrants: list});
+    assert.ok(announcement.includes(sha256(list)), announcement);
+    assert.deepEqual(await saved(page, '#download-announced-entrants'),
+        {name: 'entrants.txt', text: list});
+    // A table that cannot be read is refused at its field, by its row, and
+    // leaves the list as it was.
+    await page.fill('#entrants-table', 'Name\nAnn\n"Bob\nCy\n');
+    assert.match(await fieldError(page, 'entrants-table'),
+        /^Row 3: a quoted field opens there and is never closed/);
+    await page.click('#import-entrants');
+    await expectFocused(page, 'entrants-table');
+    assert.equal(await page.inputValue('#entrants'), list);
+    assert.deepEqual(page.errors, []);
+    await close(page);
+  });
 
   test('the printed record keeps every digit on A4 with 1 cm margins',
       {timeout: CASE_MS}, async () => {

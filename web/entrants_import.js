@@ -1,0 +1,277 @@
+// A list of entrants imported from a spreadsheet saved as CSV or TSV: the
+// table read by Papa Parse (csv.js's NumoraCsv), its first row the header
+// that names the columns; then each row's name given as many lines of the
+// list as the row has tickets, in the file's order, so that the list, its
+// fingerprint and the draw are those of a list typed by hand. Rows are
+// numbered as a spreadsheet shows them: the header is row 1, and a quoted
+// field with a line break in it is still one row. DOM-free, for the page
+// and its tests under node.
+'use strict';
+var Numora = globalThis.Numora || {};
+globalThis.Numora = Numora;
+
+Numora.entrantsImport = (function () {
+  const rules = Numora.publicDraw;
+  const MOST = rules.MOST_ENTRANTS;
+
+  // A ticket count as a spreadsheet writes a whole number: digits alone.
+  // "1.5", "2e3", "+3" and "1,000" are not read as numbers, since what
+  // they stand for would be a guess.
+  const DIGITS = /^[0-9]+$/;
+
+  // Headers that name a column of ticket counts: "Tickets", "Number of
+  // tickets", "Count", "Quantity", "Entries". A column named "Ticket" or
+  // "Ticket number" more often holds a ticket's code than a count, so it
+  // is not taken by itself.
+  const TICKETS_HEADER = /\b(tickets|count|quantity|qty|entries)\b/i;
+  const NAME_HEADER = /\bname\b/i;
+
+  const DELIMITER_NAMES = {',': 'comma', '\t': 'tab', ';': 'semicolon'};
+
+  function fail(message) {
+    throw new Error(message);
+  }
+
+  function plural(count, one, many) {
+    return count + ' ' + (count === 1 ? one : many);
+  }
+
+  // A column's letter as a spreadsheet shows it: A, ..., Z, AA, ...
+  function columnLetter(index) {
+    let letters = '';
+    for (let n = index + 1; n > 0; n = Math.floor((n - 1) / 26)) {
+      letters = String.fromCharCode(65 + (n - 1) % 26) + letters;
+    }
+    return letters;
+  }
+
+  // The delimiter of a text: a tab anywhere makes it TSV, since names hold
+  // commas far more often than tabs; a first line with semicolons and no
+  // comma is a CSV as spreadsheets write it where the comma is the decimal
+  // sign; any other text is CSV. (Papa Parse's own guess needs several
+  // rows of one width, and takes a list of names alone for a failure.)
+  function delimiterOf(text) {
+    if (text.includes('\t')) return '\t';
+    const firstLine = text.split(/\r\n|\r|\n/, 1)[0];
+    if (firstLine.includes(';') && !firstLine.includes(',')) return ';';
+    return ',';
+  }
+
+  function blankRow(fields) {
+    return fields.every((field) => rules.normalise(field) === '');
+  }
+
+  // Why Papa Parse could not read a row, in words.
+  function parseError(error, delimiter) {
+    const row = 'Row ' + (error.row + 1) + ': ';
+    if (error.code === 'MissingQuotes') {
+      return row + 'a quoted field opens there and is never closed, so ' +
+          'everything after it would be one field. Close it with ", or ' +
+          'remove the quote.';
+    }
+    if (error.code === 'InvalidQuotes') {
+      return row + 'a quoted field goes on after its closing quote: after ' +
+          'the closing " comes the ' + DELIMITER_NAMES[delimiter] +
+          ' or the end of the line. A quote inside a quoted field is ' +
+          'written twice ("").';
+    }
+    return row + error.message + '.';
+  }
+
+  // A spreadsheet's text, CSV or TSV (see delimiterOf), read whole. Gives
+  // {columns, rows, delimiter}: columns are the header's names, white
+  // space normalised, a blank one named by its letter ("Column C"); rows
+  // are the data rows, each an array of its fields as written, row i
+  // being the spreadsheet's row i + 2. Rows with nothing in them at the
+  // end of the text are not rows. A text that cannot be read as a table
+  // (a quote never closed) is an Error that names its row.
+  function readTable(text) {
+    const csv = globalThis.NumoraCsv;
+    if (!csv) {
+      fail('csv.js is not loaded: the page needs it beside ' +
+          'entrants_import.js to read a spreadsheet.');
+    }
+    const source = String(text).replace(/^\uFEFF/, '');
+    const delimiter = delimiterOf(source);
+    const parsed = csv.parse(source, {delimiter, header: false,
+      skipEmptyLines: false, dynamicTyping: false});
+    if (parsed.errors.length > 0) {
+      fail(parseError(parsed.errors[0], delimiter));
+    }
+    const records = parsed.data;
+    while (records.length > 0 && blankRow(records[records.length - 1])) {
+      records.pop();
+    }
+    if (records.length === 0) {
+      fail('The table is empty: give a spreadsheet saved as CSV or TSV, ' +
+          'its first row naming the columns.');
+    }
+    const header = records[0];
+    if (blankRow(header)) {
+      fail('Row 1 is empty: the first row is the header, which names the ' +
+          'columns, such as "Name,Tickets".');
+    }
+    const columns = header.map((name, index) => {
+      const shown = rules.normalise(name);
+      return shown === '' ? 'Column ' + columnLetter(index) : shown;
+    });
+    return {columns, rows: records.slice(1), delimiter};
+  }
+
+  // The columns a table's header suggests: {nameColumn, ticketsColumn},
+  // indexes into columns, ticketsColumn null when no header names counts.
+  // The names are in the first column whose header says "name", else in
+  // the first column that is not the tickets'.
+  function guessColumns(columns) {
+    const tickets = columns.findIndex((name) => TICKETS_HEADER.test(name));
+    const ticketsColumn = tickets >= 0 ? tickets : null;
+    let nameColumn = columns.findIndex((name, index) =>
+      index !== ticketsColumn && NAME_HEADER.test(name));
+    if (nameColumn < 0) {
+      nameColumn = ticketsColumn === 0 && columns.length > 1 ? 1 : 0;
+    }
+    return {nameColumn, ticketsColumn};
+  }
+
+  // A row's tickets, or why it has none that count: {count} or {why}.
+  function ticketsOf(field) {
+    const text = rules.normalise(field);
+    if (text === '') return {why: 'the tickets are blank'};
+    const quoted = '"' + rules.showName(text) + '"';
+    if (!DIGITS.test(text) || /^0+$/.test(text)) {
+      return {why: 'the tickets ' + quoted + ' are not a whole number ' +
+          'from 1 up'};
+    }
+    const digits = text.replace(/^0+/, '');
+    if (digits.length > String(MOST).length || Number(digits) > MOST) {
+      return {why: 'the tickets ' + quoted + ' are more than ' + MOST +
+          ', the most entries a draw takes'};
+    }
+    return {count: Number(digits)};
+  }
+
+  function checkColumn(table, column, what) {
+    if (!Number.isInteger(column) || column < 0 ||
+        column >= table.columns.length) {
+      fail('Choose the column of ' + what + '.');
+    }
+  }
+
+  // The list of entrants that a table gives: with columns
+  // {nameColumn, ticketsColumn} (indexes into table.columns;
+  // ticketsColumn null or left out for one ticket a row), each row's name,
+  // its white space normalised so that a line break in it is a space,
+  // once for each of its tickets. Gives
+  // {text, list, fingerprint, rows, entrants, tickets, skipped, repeated}:
+  // - text is the list as entrants.txt holds it, and list its
+  //   Numora.publicDraw.normaliseEntrants (null when no row gives an
+  //   entrant, and text then is empty);
+  // - rows counts the data rows read, entrants the different names kept,
+  //   tickets the lines of the list;
+  // - skipped lists the rows that give no entrant, [{row, why}], why in
+  //   words;
+  // - repeated lists the names given in more than one row,
+  //   [{name, rows: [row numbers]}].
+  // A list longer than a draw takes, or one that the list's own rules
+  // refuse, is an Error that says why (and the row, where one is at
+  // fault).
+  function expand(table, {nameColumn, ticketsColumn = null}) {
+    checkColumn(table, nameColumn, 'names');
+    if (ticketsColumn !== null) {
+      checkColumn(table, ticketsColumn, 'tickets');
+      if (ticketsColumn === nameColumn) {
+        fail('The column of tickets is the column of names: choose ' +
+            'another, or no column of tickets.');
+      }
+    }
+    if (table.rows.length === 0) {
+      fail('The table has a header and no rows below it: the entrants ' +
+          'are in the rows from row 2.');
+    }
+    const kept = [];
+    const skipped = [];
+    table.rows.forEach((fields, index) => {
+      const row = index + 2;
+      if (blankRow(fields)) {
+        skipped.push({row, why: 'the row is empty'});
+        return;
+      }
+      const name = rules.normalise(fields[nameColumn] ?? '');
+      if (name === '') {
+        skipped.push({row, why: 'the name is blank'});
+        return;
+      }
+      const tickets = ticketsColumn === null ? {count: 1} :
+        ticketsOf(fields[ticketsColumn] ?? '');
+      if (tickets.why) {
+        skipped.push({row, why: tickets.why});
+        return;
+      }
+      kept.push({row, name, count: tickets.count});
+    });
+
+    const total = kept.reduce((sum, entry) => sum + entry.count, 0);
+    if (total > MOST) {
+      fail('The rows give ' + total + ' tickets in all, and a draw takes ' +
+          'at most ' + MOST + ' entries: the list would be too long to ' +
+          'draw from.');
+    }
+    const rowsOf = new Map();
+    for (const {name, row} of kept) {
+      if (!rowsOf.has(name)) rowsOf.set(name, []);
+      rowsOf.get(name).push(row);
+    }
+    const repeated = [];
+    for (const [name, rows] of rowsOf) {
+      if (rows.length > 1) repeated.push({name, rows});
+    }
+    const result = {text: '', list: null, fingerprint: null,
+      rows: table.rows.length, entrants: rowsOf.size, tickets: total,
+      skipped, repeated};
+    if (kept.length === 0) return result;
+
+    const lines = [];
+    const lineRows = [];
+    for (const {name, row, count} of kept) {
+      for (let i = 0; i < count; i++) {
+        lines.push(name);
+        lineRows.push(row);
+      }
+    }
+    let list;
+    try {
+      list = rules.normaliseEntrants(lines.join('\n') + '\n');
+    } catch (error) {
+      if (error.line === undefined) throw error;
+      fail(error.message.replace(/^Line [0-9]+ of the list/,
+          'The name in row ' + lineRows[error.line - 1]));
+    }
+    return Object.assign(result,
+        {text: list.text, list, fingerprint: list.fingerprint});
+  }
+
+  // What an import read and left out, in sentences: the rows read, the
+  // entrants and tickets they give, every row skipped and why, and the
+  // names in more than one row.
+  function describe(result) {
+    const sentences = ['Read ' + plural(result.rows, 'row', 'rows') + ': ' +
+        plural(result.entrants, 'entrant', 'entrants') + ', ' +
+        plural(result.tickets, 'ticket', 'tickets') + '.'];
+    for (const {row, why} of result.skipped) {
+      sentences.push('Skipped row ' + row + ': ' + why + '.');
+    }
+    if (result.repeated.length > 0) {
+      sentences.push('In more than one row: ' + result.repeated.map(
+          ({name, rows}) => '"' + rules.showName(name) + '" (rows ' +
+              rows.join(', ') + ')').join(', ') + '.');
+    }
+    if (result.list === null) {
+      sentences.push('No row gives an entrant: there is nothing to import.');
+    }
+    return sentences.join(' ');
+  }
+
+  return {readTable, guessColumns, expand, describe};
+})();
+
+if (typeof module !== 'undefined') module.exports = Numora.entrantsImport;

@@ -1,0 +1,200 @@
+// A list of entrants imported from a spreadsheet, under node: CSV and TSV
+// as spreadsheets write them, tickets expanded in the file's order, rows
+// skipped and refused by their spreadsheet row numbers, and the
+// fingerprint of the list imported against that of the list typed.
+// Environment: NUMORA_CURVES and NUMORA_CSV (the build's web/curves.js and
+// web/csv.js).
+import {test} from 'node:test';
+import assert from 'node:assert/strict';
+import {createHash} from 'node:crypto';
+import fs from 'node:fs';
+import vm from 'node:vm';
+
+// The scripts as the page runs them: plain scripts sharing one global
+// object, without Web Crypto.
+function load() {
+  for (const name of ['NUMORA_CURVES', 'NUMORA_CSV']) {
+    if (!process.env[name]) throw new Error('Set ' + name);
+  }
+  const context = vm.createContext({TextEncoder});
+  for (const file of [process.env.NUMORA_CURVES, process.env.NUMORA_CSV,
+    new URL('public_draw.js', import.meta.url),
+    new URL('entrants_import.js', import.meta.url)]) {
+    vm.runInContext(fs.readFileSync(file, 'utf8'), context);
+  }
+  return context.Numora;
+}
+
+const Numora = load();
+const importer = Numora.entrantsImport;
+const MOST = Numora.publicDraw.MOST_ENTRANTS;
+
+function imported(text, columns) {
+  const table = importer.readTable(text);
+  return importer.expand(table, columns ?? importer.guessColumns(table.columns));
+}
+
+const fileOf = (lines) => lines.join('\n') + '\n';
+
+// The scripts' Errors are of the context's realm: their messages are
+// matched.
+function throwsWith(run, message, what) {
+  assert.throws(run, (error) => {
+    assert.match(error.message, message, what);
+    return true;
+  }, what);
+}
+
+test('a table imports as its names, once for each ticket, in the file\'s ' +
+    'order', {timeout: 30000}, () => {
+  const cases = [
+    {what: 'quotes around commas, doubled quotes and line breaks',
+      text: 'Name,Tickets\n"Lee, Ann",2\n"Tomasz ""Tom"" Kowalski",1\n' +
+          '"Mary\r\n  Jane",3\nBob, 01 \n',
+      lines: ['Lee, Ann', 'Lee, Ann', 'Tomasz "Tom" Kowalski', 'Mary Jane',
+        'Mary Jane', 'Mary Jane', 'Bob'],
+      columns: ['Name', 'Tickets']},
+    {what: 'TSV, whose names may hold commas and quotes',
+      text: 'Tickets\tEntrant\n2\tLee, Ann\n1\tO"Brien\n',
+      lines: ['Lee, Ann', 'Lee, Ann', 'O"Brien'],
+      columns: ['Tickets', 'Entrant']},
+    {what: 'CRLF, a byte order mark and blank lines at the end',
+      text: '\uFEFFName,Tickets\r\nAnn,2\r\nBob,1\r\n\r\n,\r\n',
+      lines: ['Ann', 'Ann', 'Bob'], columns: ['Name', 'Tickets']},
+    {what: 'semicolons, as spreadsheets write CSV where 1,5 is a number',
+      text: 'Name;Tickets\n"Lee; Ann";2\nBob;1\n',
+      lines: ['Lee; Ann', 'Lee; Ann', 'Bob'], columns: ['Name', 'Tickets']},
+    {what: 'no tickets column: one ticket a row, blank headers lettered',
+      text: 'Email,,Name\na@x,,Ann\nb@x,,Bob',
+      lines: ['Ann', 'Bob'], columns: ['Email', 'Column B', 'Name']},
+  ];
+  for (const {what, text, lines, columns} of cases) {
+    const table = importer.readTable(text);
+    assert.deepEqual([...table.columns], columns, what);
+    const result = importer.expand(table, importer.guessColumns(table.columns));
+    assert.equal(result.text, fileOf(lines), what);
+    assert.equal(result.tickets, lines.length, what);
+    assert.deepEqual([...result.skipped], [], what);
+    assert.deepEqual([...result.list.names], lines, what);
+  }
+});
+
+test('the columns a header suggests', {timeout: 30000}, () => {
+  const cases = [
+    [['Name', 'Tickets'], 0, 1],
+    [['Email', 'Full name', 'Number of tickets'], 1, 2],
+    [['Tickets', 'Entrant'], 1, 0],
+    // A ticket's number is a code, not a count; "Account" holds no word
+    // "count".
+    [['Ticket number', 'Account'], 0, null],
+    [['Name'], 0, null],
+  ];
+  for (const [columns, nameColumn, ticketsColumn] of cases) {
+    assert.deepEqual({...importer.guessColumns(columns)},
+        {nameColumn, ticketsColumn}, columns.join());
+  }
+});
+
+test('the fingerprint of an imported list is that of the list typed by ' +
+    'hand', {timeout: 30000}, () => {
+  const result = imported('Name,Tickets\n"Lee, Ann",2\n"Mary\nJane",1\n');
+  const typed = 'Lee, Ann\nLee, Ann\nMary Jane\n';
+  const sha256 = createHash('sha256').update(typed).digest('hex');
+  assert.equal(result.fingerprint, sha256);
+  assert.equal(Numora.publicDraw.sha256Hex(result.text), sha256);
+  assert.equal(Numora.publicDraw.normaliseEntrants(
+      '  Lee, Ann\r\nLee, Ann \r\n\r\nMary Jane').fingerprint, sha256);
+});
+
+test('rows that give no entrant are skipped by their row number, and said ' +
+    'why', {timeout: 30000}, () => {
+  // Each row's tickets, and what is said of it. The first row's name holds
+  // a line break, so each later row's number is one less than its line's.
+  const rows = [
+    ['2', null],
+    ['0', /^the tickets "0" are not a whole number from 1 up$/],
+    ['-1', /"-1" are not a whole number/],
+    ['1.5', /"1.5" are not a whole number/],
+    ['two', /"two" are not a whole number/],
+    ['2e3', /"2e3" are not a whole number/],
+    ['', /^the tickets are blank$/],
+    [String(MOST + 1), /^the tickets "65537" are more than 65536/],
+    ['99999999999999999999', /are more than 65536/],
+    // With the 3 others, as many tickets as a draw takes.
+    [String(MOST - 3), null],
+  ];
+  const lines = rows.map(([tickets], index) =>
+    (index === 0 ? '"Ann\nLee"' : 'Bob' + index) + ',' + tickets);
+  const text = 'Name,Tickets\n' + lines.join('\n') + '\n,3\n\nCy,1\n';
+  const result = imported(text);
+  const expected = rows.map(([, why], index) => ({row: index + 2, why}))
+      .filter(({why}) => why !== null)
+      .concat([{row: rows.length + 2, why: /^the name is blank$/},
+        {row: rows.length + 3, why: /^the row is empty$/}]);
+  assert.deepEqual(Array.from(result.skipped, ({row}) => row),
+      expected.map(({row}) => row));
+  const summary = importer.describe(result);
+  result.skipped.forEach(({row, why}, index) => {
+    assert.match(why, expected[index].why, 'row ' + row);
+    assert.ok(summary.includes('Skipped row ' + row + ': ' + why + '.'),
+        summary);
+  });
+  assert.equal(result.rows, rows.length + 3);
+  assert.equal(result.tickets, MOST);
+  assert.match(summary, /^Read 13 rows: 3 entrants, 65536 tickets\./);
+});
+
+test('entrants in more than one row are listed with their rows',
+    {timeout: 30000}, () => {
+  const result = imported('Name,Tickets\nAnn,1\n"Lee, Bo",2\n' +
+      '" Ann",3\nCy,1\nAnn  ,1\n"Lee,\nBo",1\n');
+  assert.deepEqual(JSON.parse(JSON.stringify(result.repeated)), [
+    {name: 'Ann', rows: [2, 4, 6]},
+    {name: 'Lee, Bo', rows: [3, 7]},
+  ]);
+  assert.equal(importer.describe(result),
+      'Read 6 rows: 3 entrants, 9 tickets. In more than one row: ' +
+      '"Ann" (rows 2, 4, 6), "Lee, Bo" (rows 3, 7).');
+  const one = imported('Name,Tickets\nAnn,2\n');
+  assert.equal(importer.describe(one), 'Read 1 row: 1 entrant, 2 tickets.');
+});
+
+test('an import is refused, saying why, when its list could not be drawn ' +
+    'or the table not read', {timeout: 30000}, () => {
+  const cases = [
+    ['Name,Tickets\nAnn,40000\nBob,25536\nCy,1\n',
+      /^The rows give 65537 tickets in all, and a draw takes at most 65536 /],
+    ['Name,Tickets\nAnn,1\nBob,1\n"Cy\n,1\nDee,1\n', /^Row 4: a quoted field opens there and is never closed/],
+    ['Name\n"Ann" Lee\n', /^Row 2: a quoted field goes on after its closing quote: after the closing " comes the comma /],
+    ['', /^The table is empty/],
+    ['\n\n', /^The table is empty/],
+    [',,\nAnn,,\n', /^Row 1 is empty: the first row is the header/],
+    ['Name,Tickets\n', /^The table has a header and no rows/],
+    // The list's own rules, which refuse a name that shows nothing or
+    // holds a character standing for bytes that were not UTF-8.
+    ['Name\n"Ann\nLee"\n\u200B\n', /^The name in row 3 has no visible character \(only U\+200B\)/],
+    ['Name\nAnn\nB\uFFFDb\n', /^The name in row 3 holds the character U\+FFFD/],
+  ];
+  for (const [text, message] of cases) {
+    throwsWith(() => imported(text), message, JSON.stringify(text));
+  }
+  const table = importer.readTable('Name,Tickets\nAnn,1\n');
+  for (const [columns, message] of [
+    [{nameColumn: 1, ticketsColumn: 1}, /tickets is the column of names/],
+    [{nameColumn: 2}, /^Choose the column of names/],
+    [{nameColumn: 0, ticketsColumn: -1}, /^Choose the column of tickets/],
+  ]) {
+    throwsWith(() => importer.expand(table, columns), message);
+  }
+});
+
+test('a table whose rows all fall gives no list, and says so',
+    {timeout: 30000}, () => {
+  const result = imported('Name,Tickets\nAnn,0\n,2\n');
+  assert.equal(result.list, null);
+  assert.equal(result.text, '');
+  assert.equal(importer.describe(result), 'Read 2 rows: 0 entrants, ' +
+      '0 tickets. Skipped row 2: the tickets "0" are not a whole number ' +
+      'from 1 up. Skipped row 3: the name is blank. No row gives an ' +
+      'entrant: there is nothing to import.');
+});

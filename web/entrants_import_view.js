@@ -1,0 +1,172 @@
+// The public draw's import of entrants from a spreadsheet (index.html,
+// beside the Entrants field): a file or a pasted table, read by
+// Numora.entrantsImport as soon as it is given, its columns chosen, and
+// the list it gives put into the Entrants field, whose own view then
+// shows the list's size and fingerprint as for a list typed there. A
+// chosen file's text goes into the paste field, so that there is one
+// table to read, and what was read can be seen.
+'use strict';
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const importer = Numora.entrantsImport;
+
+  // A file larger than this is not read: the largest list a draw takes,
+  // 65536 rows with a few columns, is a few megabytes, and a file many
+  // times that would hold the page while it is read into the field.
+  const MOST_FILE_BYTES = 16 * 1024 * 1024;
+
+  const FIELDS = ['entrants-file', 'entrants-table', 'name-column',
+    'tickets-column'];
+
+  // table: the table read (null while none is); result: what the columns
+  // chosen give (null while they give nothing); errors: field id ->
+  // message; imported: whether the Entrants field holds result's list.
+  const state = {table: null, result: null, errors: {}, imported: false};
+
+  function option(value, text) {
+    const element = document.createElement('option');
+    element.value = value;
+    element.textContent = text;
+    return element;
+  }
+
+  // The selects hold the header's columns; a table with other columns
+  // takes the columns its header suggests.
+  function fillColumns(columns) {
+    const names = $('name-column');
+    const tickets = $('tickets-column');
+    const same = names.options.length === columns.length &&
+        columns.every((name, index) => names.options[index].text === name);
+    if (same) return;
+    const guess = importer.guessColumns(columns);
+    names.replaceChildren(...columns.map((name, index) =>
+      option(String(index), name)));
+    tickets.replaceChildren(option('', 'No tickets column: one ticket each'),
+        ...columns.map((name, index) => option(String(index), name)));
+    names.value = String(guess.nameColumn);
+    tickets.value = guess.ticketsColumn === null ? '' :
+      String(guess.ticketsColumn);
+  }
+
+  function chosenColumns() {
+    const tickets = $('tickets-column').value;
+    return {nameColumn: Number($('name-column').value),
+      ticketsColumn: tickets === '' ? null : Number(tickets)};
+  }
+
+  // What the table and the columns give, with any message at the field
+  // at fault.
+  function expand() {
+    delete state.errors['entrants-table'];
+    delete state.errors['tickets-column'];
+    state.result = null;
+    state.imported = false;
+    if (!state.table) return;
+    const columns = chosenColumns();
+    try {
+      state.result = importer.expand(state.table, columns);
+    } catch (error) {
+      const field = columns.ticketsColumn === columns.nameColumn ?
+        'tickets-column' : 'entrants-table';
+      state.errors[field] = error.message;
+    }
+  }
+
+  function readTable() {
+    const text = $('entrants-table').value;
+    state.table = null;
+    if (text.trim() !== '') {
+      try {
+        state.table = importer.readTable(text);
+        fillColumns(state.table.columns);
+      } catch (error) {
+        expand();
+        state.errors['entrants-table'] = error.message;
+        return;
+      }
+    }
+    expand();
+  }
+
+  // A file's text, refused unless it is UTF-8: a decoder that is not
+  // fatal would put U+FFFD in place of each byte it cannot read, and the
+  // names would not be those of the spreadsheet.
+  async function readFile() {
+    const file = $('entrants-file').files[0];
+    delete state.errors['entrants-file'];
+    if (!file) return;
+    if (file.size > MOST_FILE_BYTES) {
+      state.errors['entrants-file'] = file.name + ' is ' +
+          Math.ceil(file.size / 1048576) + ' MB; a list of entrants ' +
+          'is read from a file of at most ' + MOST_FILE_BYTES / 1048576 +
+          ' MB.';
+      render();
+      return;
+    }
+    let text;
+    try {
+      text = new TextDecoder('utf-8', {fatal: true})
+          .decode(await file.arrayBuffer());
+    } catch (error) {
+      state.errors['entrants-file'] = file.name + ' is not UTF-8 text. ' +
+          'Save the spreadsheet as "CSV UTF-8" (or as CSV or TSV in the ' +
+          'encoding UTF-8) and choose that file.';
+      render();
+      return;
+    }
+    $('entrants-table').value = text;
+    readTable();
+    render();
+  }
+
+  function putIntoList() {
+    if (!state.table && !state.errors['entrants-table']) {
+      state.errors['entrants-table'] = 'Choose a file, or paste a table ' +
+          'whose first row names the columns.';
+    } else if (state.result && state.result.list === null) {
+      state.errors['entrants-table'] = 'No row of the table gives an ' +
+          'entrant: see why below.';
+    }
+    const marked = FIELDS.find((id) => id in state.errors);
+    if (marked) {
+      render();
+      $(marked).focus();
+      return;
+    }
+    const entrants = $('entrants');
+    entrants.value = state.result.text;
+    // The Entrants field's own view reads it as typed text.
+    entrants.dispatchEvent(new Event('input', {bubbles: true}));
+    state.imported = true;
+    render();
+  }
+
+  function render() {
+    for (const id of FIELDS) Numora.markField($(id), state.errors[id] || null);
+    $('import-columns').hidden = !state.table;
+    const result = state.result;
+    const inList = state.imported && $('entrants').value === result.text;
+    $('import-summary').textContent = !result ? '' :
+      importer.describe(result) + (inList ? ' The list of entrants ' +
+          'above now holds these ' + result.tickets + ' lines.' : '');
+  }
+
+  $('entrants-file').addEventListener('change', readFile);
+  $('entrants-table').addEventListener('input', () => {
+    // What the field holds now is the table, whatever file was refused.
+    delete state.errors['entrants-file'];
+    readTable();
+    render();
+  });
+  for (const id of ['name-column', 'tickets-column']) {
+    $(id).addEventListener('change', () => {
+      expand();
+      render();
+    });
+  }
+  $('import-entrants').addEventListener('click', putIntoList);
+  $('entrants').addEventListener('input', render);
+  // A table left in the field when the page is reloaded is read again.
+  readTable();
+  render();
+})();

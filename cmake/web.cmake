@@ -118,33 +118,29 @@ add_custom_command(OUTPUT ${numora_npm_installed}
   WORKING_DIRECTORY ${numora_npm_dir}
   VERBATIM)
 
-# curves.js: the check of a drand round's BLS signature (web/curves_entry.mjs
-# and the part of @noble/curves it uses) as one plain script defining
-# NumoraCurves, since a page opened from disk may load no ES module, and
-# the page fetches nothing from elsewhere. esbuild finds the packages
-# through NODE_PATH, as the entry lies in the sources.
-add_custom_command(OUTPUT ${numora_web_dir}/curves.js
-  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${numora_npm_dir}/node_modules
-          ${NUMORA_NODE} ${numora_npm_dir}/node_modules/esbuild/bin/esbuild
-          ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs
-          --bundle --format=iife --global-name=NumoraCurves --minify
-          --target=es2020 --legal-comments=eof --log-level=warning
-          --outfile=${numora_web_dir}/curves.js
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/curves_entry.mjs ${numora_npm_installed}
-  VERBATIM)
+# A bundle of npm packages as one plain script defining a global, since a
+# page opened from disk may load no ES module, and the page fetches
+# nothing from elsewhere. esbuild finds the packages through NODE_PATH, as
+# the entry lies in the sources.
+function(numora_web_bundle name entry global)
+  add_custom_command(OUTPUT ${numora_web_dir}/${name}
+    COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${numora_npm_dir}/node_modules
+            ${NUMORA_NODE} ${numora_npm_dir}/node_modules/esbuild/bin/esbuild
+            ${PROJECT_SOURCE_DIR}/web/${entry}
+            --bundle --format=iife --global-name=${global} --minify
+            --target=es2020 --legal-comments=eof --log-level=warning
+            --outfile=${numora_web_dir}/${name}
+    DEPENDS ${PROJECT_SOURCE_DIR}/web/${entry} ${numora_npm_installed}
+    VERBATIM)
+endfunction()
 
+# curves.js: the check of a drand round's BLS signature (the part of
+# @noble/curves that web/curves_entry.mjs uses).
+numora_web_bundle(curves.js curves_entry.mjs NumoraCurves)
 # csv.js: Papa Parse, which reads the spreadsheets that lists of entrants
-# are imported from (web/csv_entry.mjs), as a plain script defining
-# NumoraCsv, for the same reasons.
-add_custom_command(OUTPUT ${numora_web_dir}/csv.js
-  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${numora_npm_dir}/node_modules
-          ${NUMORA_NODE} ${numora_npm_dir}/node_modules/esbuild/bin/esbuild
-          ${PROJECT_SOURCE_DIR}/web/csv_entry.mjs
-          --bundle --format=iife --global-name=NumoraCsv --minify
-          --target=es2020 --legal-comments=eof --log-level=warning
-          --outfile=${numora_web_dir}/csv.js
-  DEPENDS ${PROJECT_SOURCE_DIR}/web/csv_entry.mjs ${numora_npm_installed}
-  VERBATIM)
+# are imported from. A bundle of its own, since numora-check.js is made
+# from curves.js and reads no spreadsheet.
+numora_web_bundle(csv.js csv_entry.mjs NumoraCsv)
 
 # numora-check.js: the page's check of a draw's record for node, beside
 # numora.js, which it runs to draw again.

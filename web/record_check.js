@@ -266,7 +266,13 @@ Numora.recordCheck = (function () {
           'Command line', 'Drawn at'].includes(name));
     for (const name of names) {
       if (recorded.get(name) === wanted.get(name)) continue;
-      const line = at(name) || 3;
+      // A field the record lacks is quoted where it should stand: after
+      // the last field before it that the record has.
+      const before = followed.map(([other]) => other)
+          .slice(0, followed.findIndex(([other]) => other === name))
+          .filter((other) => at(other));
+      const line = at(name) ||
+        (before.length > 0 ? at(before[before.length - 1]) + 1 : 3);
       return notCorrect([{line,
         recorded: texts().copiedLines(record)[line - 1],
         expected: wanted.has(name) ? name + ': ' + wanted.get(name) : null}],

@@ -42,9 +42,11 @@ await page.setViewportSize({width: 1280, height: 1100});
 await page.clock.setFixedTime(new Date('2023-09-15T10:00:00Z'));
 await page.goto(pathToFileURL(path.join(folder, 'index.html')).href + '#public');
 await page.fill('#draw-title', 'Spring raffle 2023');
-await page.fill('#winners-count', '2');
+await page.fill('#organiser', 'Riverside Sports Club');
+await page.fill('#claim-deadline', '2023-10-15');
+await page.fill('#prize-names', 'First prize: a bicycle\nSecond prize: a hamper');
 await page.fill('#reserves-count', '1');
-await page.fill('#entrants', 'Ann Archer\nBo Berg\nCy Chen\nDee Diaz\nEd Eze\nFay Fox\n');
+await page.fill('#entrants', 'Ann Archer\nBo Berg\nBo Berg\nCy Chen\nDee Diaz\nEd Eze\n');
 await page.fill('#drand-time', '2023-09-15T11:00:03');
 await page.click('#announce');
 await page.fill('#published-value', JSON.stringify({

@@ -592,7 +592,7 @@
       holders[made.prize - 1] = made.to;
     }
     const labels = holders.map((entry, i) => 'Prize ' + (i + 1) +
-        (draw.prizes.length > 0 ? ', ' + draw.prizes[i] : '') + ': ' +
+        (draw.prizes.length > 0 ? ', ' + draw.prizes[i] : '') + ' — ' +
         names(entry));
     const select = $('substitute-prize');
     const shown = [...select.options].map((option) => option.textContent);

@@ -1050,7 +1050,7 @@ describe('a public draw', () => {
         '1 reserve is left.');
     assert.deepEqual(await page.locator('#substitute-prize option')
         .allTextContents(), PRIZES.map((prize, i) =>
-      `Prize ${i + 1}, ${prize}: ${WINNERS[i]}`));
+      `Prize ${i + 1}, ${prize} — ${WINNERS[i]}`));
 
     // The second prize is not claimed: it goes to the reserve, and the
     // record keeps every line it had.
@@ -1096,8 +1096,8 @@ Reason: did not ` +
     await later.click('#continue-record');
     assert.equal(await later.inputValue('#record'), substituted);
     assert.deepEqual(await later.locator('#substitute-prize option')
-        .allTextContents(), [`Prize 1, ${PRIZES[0]}: ${WINNERS[0]}`,
-      `Prize 2, ${PRIZES[1]}: ${RESERVES[0]}`]);
+        .allTextContents(), [`Prize 1, ${PRIZES[0]} — ${WINNERS[0]}`,
+      `Prize 2, ${PRIZES[1]} — ${RESERVES[0]}`]);
     assert.equal(await later.evaluate(() => document.activeElement.id),
         'substitute-prize');
     assert.ok(await later.locator('#public-changed').isHidden());

@@ -42,8 +42,8 @@ Numora.drand = (function () {
       '38512bf6730d2a0f6b0f6241eabfffeb153ffffb9feffffffffaaab');
   const X_BITS = (1n << 381n) - 1n;
 
-  const SPACES = /[ \t\n\v\f\r]+/g;
-  const SPACES_AT_ENDS = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
+  // White space as public_draw.js reads it: ASCII's six characters.
+  const {SPACES, trim} = Numora.publicDraw;
   const MS_PER_S = 1000;
 
   const MESSAGES = {
@@ -130,7 +130,7 @@ Numora.drand = (function () {
   // The round's number as pasted: a JSON number or the text of one.
   function readRoundNumber(value) {
     const text = typeof value === 'number' || typeof value === 'string' ?
-        String(value).replace(SPACES_AT_ENDS, '') : '';
+        trim(value) : '';
     const round = Number(text);
     if (!/^[0-9]+$/.test(text) || !Number.isSafeInteger(round) || round < 1) {
       fail('The round must be a whole number from 1 up, not ' +
@@ -145,7 +145,7 @@ Numora.drand = (function () {
       fail('The ' + what + ' must be text of ' + digits +
           ' hexadecimal digits, not ' + JSON.stringify(value) + '.');
     }
-    const hex = value.replace(SPACES_AT_ENDS, '');
+    const hex = trim(value);
     if (!/^[0-9a-fA-F]*$/.test(hex)) {
       fail('The ' + what + ' must be ' + digits + ' hexadecimal digits ' +
           '(0-9, a-f); it holds ' +
@@ -213,7 +213,7 @@ Numora.drand = (function () {
     if (!address) return {round: null, rest: text};
     const chain = (address[1] || address[2] || '').toLowerCase();
     if (!QUICKNET_NAMES.includes(chain)) notQuicknet('The address ' + first);
-    const rest = text.slice(first.length).replace(SPACES_AT_ENDS, '');
+    const rest = trim(text.slice(first.length));
     if (rest === '') {
       fail('That is the round\'s address, not the round: open it and ' +
           'paste what it shows.');
@@ -229,7 +229,7 @@ Numora.drand = (function () {
     if (typeof text !== 'string') fail(MESSAGES.pasteForm);
     // A byte order mark, which some editors put before a saved file's text.
     const {round, rest} = withoutAddress(
-        text.replace(/^\ufeff/, '').replace(SPACES_AT_ENDS, ''));
+        trim(text.replace(/^\ufeff/, '')));
     const parsed = /^[{[]/.test(rest) ? fromJson(rest) : fromWords(rest);
     if (round !== null && round !== 'latest' &&
         Number(round) !== parsed.round) {

@@ -57,8 +57,13 @@ Numora.publicDraw = (function () {
 
   // Text with its ASCII white space trimmed at both ends and each run of it
   // inside made one space: how numora-seed reads a value.
+  // A text without white space at its ends.
+  function trim(text) {
+    return String(text).replace(SPACES_AT_ENDS, '');
+  }
+
   function normalise(text) {
-    return String(text).replace(SPACES, ' ').replace(SPACES_AT_ENDS, '');
+    return trim(String(text).replace(SPACES, ' '));
   }
 
   // Refuses a text whose UTF-8 bytes are not those it shows. what: "The
@@ -259,7 +264,7 @@ Numora.publicDraw = (function () {
     const lines = String(text).replace(/^\uFEFF/, '').split(LINE_ENDS);
     const names = [];
     lines.forEach((line, index) => {
-      const name = line.replace(SPACES_AT_ENDS, '');
+      const name = trim(line);
       if (name === '') return;
       checkCharacters(name, 'Line ' + (index + 1) + ' of the list',
           index + 1);
@@ -342,7 +347,7 @@ Numora.publicDraw = (function () {
   // places ([{entry, kind: 'winner' or 'reserve', place}]), alike ([{name,
   // entry}]: other entries that look the same), answer (sentences)}.
   function findEntry(query, list, drawn) {
-    const name = String(query).replace(SPACES_AT_ENDS, '');
+    const name = trim(query);
     const quoted = '"' + showName(name) + '"';
     const key = lookAlikeKey(name);
     const entries = [];
@@ -416,7 +421,8 @@ Numora.publicDraw = (function () {
   }
 
   return {
-    MOST_DRAWN, MOST_ENTRANTS, normalise, checkCharacters, sha256, sha256Hex, toHex,
+    MOST_DRAWN, MOST_ENTRANTS, SPACES, trim, normalise, checkCharacters,
+    sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, fitValue, showName,
     normaliseEntrants, listWarnings, findEntry, fingerprint,
   };

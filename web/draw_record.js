@@ -302,7 +302,8 @@ Numora.drawRecord = (function () {
   // numbered ones, whose place says which they are.
   function prizeName(draw, prize, separator) {
     const prizes = draw.prizes || [];
-    return prizes.length > 0 ? prizes[prize - 1] + separator : '';
+    return prizes.length > 0 ? normaliseText(prizes[prize - 1],
+        'Prize ' + prize) + separator : '';
   }
 
   // How a substitution's line begins, up to its time: all of it the reader
@@ -358,6 +359,16 @@ Numora.drawRecord = (function () {
       holders[prize - 1] = reserves[i];
       return made;
     });
+  }
+
+  // The entry that holds each prize, in the prizes' order, once the draw's
+  // substitutions are made.
+  function prizeHolders(draw) {
+    const holders = draw.numbers.slice(0, draw.winners);
+    for (const made of substitutionsMade(draw, draw.substitutions || [])) {
+      holders[made.prize - 1] = made.to;
+    }
+    return holders;
   }
 
   // "Alice (entry 3)", or for a name that is on several lines of the list,
@@ -714,8 +725,8 @@ Numora.drawRecord = (function () {
   return {
     makeAnnouncement, makeRecord, recordFields, readAnnouncement, readRecord,
     commandLine, drawRange, drawArgs, entryNumbers, drawEntries, entryNames,
-    drawnPlaces, substitutionsMade, readPrizeNames, utc, parseUtc, copiedLines,
-    normaliseTitle, normaliseText, PAPERWORK,
+    drawnPlaces, substitutionsMade, prizeHolders, readPrizeNames, utc,
+    parseUtc, copiedLines, normaliseTitle, normaliseText, PAPERWORK,
   };
 })();
 

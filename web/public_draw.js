@@ -343,9 +343,10 @@ Numora.publicDraw = (function () {
   // trimmed as the list's lines are) in list (normaliseEntrants'). drawn:
   // {winners, reserves (entry numbers, in order), prizes (their names, or
   // [] where numbered), substitutions (drawRecord.substitutionsMade's)} of
-  // a draw that checked correct, or null when none did. Gives {entries (numbers in the list),
-  // places ([{entry, kind: 'winner' or 'reserve', place}]), alike ([{name,
-  // entry}]: other entries that look the same), answer (sentences)}.
+  // a draw that checked correct, or null when none did. Gives {entries
+  // (numbers in the list), places ([{entry, kind: 'winner' or 'reserve',
+  // place}]), alike ([{name, entry}]: other entries that look the same),
+  // answer (sentences)}.
   function findEntry(query, list, drawn) {
     const name = trim(query);
     const quoted = '"' + showName(name) + '"';

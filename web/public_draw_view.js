@@ -381,11 +381,8 @@
     if (shown.phase !== 'drawn') return;
     const draw = shown.draw;
     const reason = parts.normalise(value('substitute-reason'));
-    const errors = {};
-    if (reason === '') {
-      errors['substitute-reason'] = NO_REASON;
-    }
-    setErrors('substitute', errors);
+    setErrors('substitute', reason === '' ?
+      {'substitute-reason': NO_REASON} : {});
     if (reason === '') {
       state.substituted = {status: 'Nothing was recorded: see the message ' +
           'at the reason.', failed: true};
@@ -587,13 +584,9 @@
   // The prizes to choose from, each with whom it goes to now.
   function fillPrizes(draw) {
     const names = texts.entryNames(draw.list);
-    const holders = draw.numbers.slice(0, draw.winners);
-    for (const made of texts.substitutionsMade(draw, draw.substitutions)) {
-      holders[made.prize - 1] = made.to;
-    }
-    const labels = holders.map((entry, i) => 'Prize ' + (i + 1) +
-        (draw.prizes.length > 0 ? ', ' + draw.prizes[i] : '') + ' — ' +
-        names(entry));
+    const labels = texts.prizeHolders(draw).map((entry, i) =>
+      'Prize ' + (i + 1) + (draw.prizes.length > 0 ? ', ' + draw.prizes[i] :
+        '') + ' — ' + names(entry));
     const select = $('substitute-prize');
     const shown = [...select.options].map((option) => option.textContent);
     if (shown.join('\n') === labels.join('\n')) return;

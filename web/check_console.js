@@ -55,7 +55,15 @@
     stop(error.message);
     return;
   }
-  const [record, entrants, announcement = ''] = files;
+  // An announcement file of white space alone is a failed download or
+  // copy: a check that passed without it would pass a broken script.
+  const [record, entrants, announcement = null] = files;
+  if (announcement !== null &&
+      Numora.publicDraw.normalise(announcement) === '') {
+    stop(args[2] + ' is empty: give the announcement as it was published, ' +
+        'or leave it out to check the record alone.\n' + USAGE);
+    return;
+  }
   Numora.recordCheck.checkRecord({record, entrants, announcement,
     drawNumbers}).then((result) => {
     try {

@@ -79,7 +79,8 @@ Numora.drawRecord = (function () {
   const FIELDS = ['Title', ...PAPERWORK_NAMES, 'Numora version',
     'Announcement\'s fingerprint', 'Winners', 'Reserves', 'Entrants',
     'Entrants\' fingerprint', 'Seed source', 'Round\'s address',
-    'Round\'s signature', 'Value used', 'Seed', 'Command line', 'Drawn at'];
+    'Round\'s signature', 'Value used', 'Numbers filled in', 'Seed',
+    'Command line', 'Drawn at'];
   const SUBSTITUTIONS = 'Substitutions';
   const COUNT = /^(?:0|[1-9][0-9]*)$/;
   const HEX64 = /^[0-9a-f]{64}$/;
@@ -107,14 +108,21 @@ Numora.drawRecord = (function () {
     return utc(date) === text ? date : null;
   }
 
-  // A text's lines as they were written, undoing only what copying text
-  // does to it: a byte order mark, CR-LF or CR line ends, white space at
-  // line ends, blank lines at the end.
-  function copiedLines(text) {
-    const lines = String(text).replace(/^\uFEFF/, '').split(/\r\n|\r|\n/)
-        .map((line) => line.replace(/[ \t\v\f]+$/, ''));
+  // A text's lines as they were written, read as sha256sum and sed read
+  // them (publicDraw.fileLines, which refuses a line end that only some
+  // programs see), undoing only what copying text does to it: a byte order
+  // mark, CR-LF line ends, white space at line ends, blank lines at the
+  // end. what: "the record", "the announcement".
+  function copiedLines(text, what) {
+    const lines = Numora.publicDraw.fileLines(text, what)
+        .map((line) => line.replace(/[ \t]+$/, ''));
     while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
     return lines;
+  }
+
+  // A line of a text, or null past its end.
+  function lineAt(lines, index) {
+    return lines[index] === undefined ? null : lines[index];
   }
 
   function plural(count, one, many) {
@@ -202,9 +210,12 @@ Numora.drawRecord = (function () {
       'Seed: from ' + roundSource(source.round) + '. Nobody can know it ' +
           'before then; anyone can read it then at ' +
           Numora.drand.roundAddress(source.round) + '.' :
-      'Seed: from a value published later, written in this form, each # ' +
-          'standing for a whole number: ' + source.form + '. Nobody can ' +
-          'know or choose it before then.';
+      'Seed: from a value published later, written in this form, with ' +
+          plural(Numora.publicDraw.formPlaces(source.form), 'number',
+              'numbers') + ' left open, each # standing for a whole ' +
+          'number' + (source.form.includes('##') ?
+            ' and ## for the sign # itself' : '') + ': ' + source.form +
+          '. Nobody can know or choose it before then.';
     const lines = [
       ANNOUNCEMENT_TITLE,
       '',
@@ -249,8 +260,15 @@ Numora.drawRecord = (function () {
       fields.push(['Seed source', 'a value published later, in the ' +
           'announced form: ' + draw.source.form]);
     }
+    fields.push(['Value used', draw.value]);
+    // Each number filled in, for a reader to compare one by one with the
+    // publisher's: the words around them could hide one among them.
+    if (draw.source.kind === 'value') {
+      const filled = draw.filled ||
+        Numora.publicDraw.fitValue(draw.source.form, draw.value).numbers;
+      fields.push(['Numbers filled in', filled.join(', ')]);
+    }
     fields.push(
-        ['Value used', draw.value],
         ['Seed', String(draw.seed)],
         ['Command line', commandLine(draw)],
         ['Drawn at', utc(draw.time)]);
@@ -261,7 +279,8 @@ Numora.drawRecord = (function () {
   // announcementFingerprint, winners, reserves, prizes, list ({count,
   // fingerprint, names}), source ({kind: 'drand', round, signature} or
   // {kind: 'value', form}), value (the value the seed comes from,
-  // normalised), seed, numbers (entries drawn, in order), time (Date),
+  // normalised), filled (for a value, the numbers filled into its form,
+  // when known already), seed, numbers (entries drawn, in order), time (Date),
   // substitutions ([{prize (from 1), time (Date), reason}] in the order
   // made; absent for none)}. The substitutions come last, so that the
   // record of a draw without them is the start of the record with them.
@@ -459,7 +478,7 @@ Numora.drawRecord = (function () {
   // with the announcement made again. Throws an Error with the line at
   // fault (line, recorded, expected).
   function readAnnouncement(text) {
-    const lines = copiedLines(text);
+    const lines = copiedLines(text, 'the announcement');
     if (lines[0] !== ANNOUNCEMENT_TITLE || lines[1] !== '') {
       throw readError('This is not a Numora draw announcement: it does not ' +
           'begin with "' + ANNOUNCEMENT_TITLE + '" and a blank line.', 1,
@@ -494,7 +513,7 @@ Numora.drawRecord = (function () {
       const parts = pattern.exec(lines[at] || '');
       if (!parts) {
         throw readError('Line ' + (at + 1) + ' of the announcement should ' +
-            'be ' + what + '.', at + 1, lines[at] || '', what);
+            'be ' + what + '.', at + 1, lineAt(lines, at), what);
       }
       at++;
       return parts;
@@ -522,7 +541,7 @@ Numora.drawRecord = (function () {
       count: readCount(entrants[1], 1, at, lines[at - 1], 'entrants'),
       fingerprint: entrants[2],
     };
-    const seed = wanted(/^Seed: from (?:drand quicknet round ([0-9]+), |a value published later, written in this form, each # standing for a whole number: (.*)\. Nobody can know or choose it before then\.$)/,
+    const seed = wanted(/^Seed: from (?:drand quicknet round ([0-9]+), |a value published later, written in this form, with [0-9]+ numbers? left open, each # standing for a whole number(?: and ## for the sign # itself)?: (.*)\. Nobody can know or choose it before then\.$)/,
         'the seed\'s source, "Seed: from drand quicknet round ..." or ' +
         '"Seed: from a value published later, ..."');
     let source;
@@ -558,7 +577,7 @@ Numora.drawRecord = (function () {
   // that differs. Throws an Error with the line at fault (line, recorded,
   // expected).
   function readRecord(text) {
-    const lines = copiedLines(text);
+    const lines = copiedLines(text, 'the record');
     if (lines[0] !== RECORD_TITLE || lines[1] !== '') {
       throw readError('This is not a Numora draw record: it does not begin ' +
           'with "' + RECORD_TITLE + '" and a blank line.', 1, lines[0] || '',
@@ -583,7 +602,7 @@ Numora.drawRecord = (function () {
           Math.max(...before.map((other) => fields.get(other).line));
         throw readError('The record has no line "' + name + ': ..." among ' +
             'its fields, before the first blank line.', at + 1,
-        lines[at] || '', name + ': ' + what);
+        lineAt(lines, at), name + ': ' + what);
       }
       return fields.get(name);
     };
@@ -709,7 +728,7 @@ Numora.drawRecord = (function () {
       if (reason === undefined || !reason.startsWith('Reason: ')) {
         throw readError('Line ' + (at + 2) + ' of the record should give ' +
             'the reason for substitution ' + number + ': "Reason: ...".',
-        at + 2, reason === undefined ? '' : reason, 'Reason: ...');
+        at + 2, lineAt(lines, at + 1), 'Reason: ...');
       }
       try {
         normaliseText(reason, 'The reason');

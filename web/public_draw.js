@@ -25,7 +25,17 @@ Numora.publicDraw = (function () {
   // too.)
   const SPACES = /[ \t\n\v\f\r]+/g;
   const SPACES_AT_ENDS = /^[ \t\n\v\f\r]+|[ \t\n\v\f\r]+$/g;
-  const LINE_ENDS = /\r\n|\r|\n/;
+  // Characters that end a line for some programs and not for others: a
+  // CR without an LF after it (a terminal goes back to the line's start;
+  // sed and sha256sum go on), the Unicode line and paragraph separators,
+  // NEL, VT and FF. A file that holds one reads as two files.
+  const ODD_BREAKS = /[\r\u2028\u2029\u0085\v\f]/;
+  const ODD_BREAK_NAMES = {
+    '\r': 'a carriage return (CR) without a line feed after it',
+    '\u2028': 'a line separator', '\u2029': 'a paragraph separator',
+    '\u0085': 'a next-line character (NEL)', '\v': 'a vertical tab',
+    '\f': 'a form feed',
+  };
   // A UTF-16 surrogate without its partner has no UTF-8 bytes: the
   // encoder would put U+FFFD in its place, so the text hashed would not
   // be the text shown.
@@ -47,9 +57,10 @@ Numora.publicDraw = (function () {
   const OTHER_SCRIPTS = [['Cyrillic', /\p{Script=Cyrillic}/u],
     ['Greek', /\p{Script=Greek}/u]];
 
-  function fail(message, line) {
+  function fail(message, line, recorded) {
     const error = new Error(message);
     if (line !== undefined) error.line = line;
+    if (recorded !== undefined) error.recorded = recorded;
     throw error;
   }
 
@@ -78,6 +89,51 @@ Numora.publicDraw = (function () {
           'where text was not valid UTF-8: its bytes are not known. Give ' +
           'the text as published, in UTF-8.', line);
     }
+  }
+
+  // A file's lines as sha256sum and sed read them: it is split at each LF,
+  // a CR just before one going with it, and a byte order mark at its start
+  // is dropped. what: "the list", "the record", ... Throws an Error (with
+  // line and recorded) at the first line that holds a character that other
+  // programs take for a line end (ODD_BREAKS).
+  function fileLines(text, what) {
+    const lines = String(text).replace(/^\uFEFF/, '').split(/\r?\n/);
+    lines.forEach((line, index) => {
+      const odd = ODD_BREAKS.exec(line);
+      if (!odd) return;
+      fail('Line ' + (index + 1) + ' of ' + what + ' holds ' +
+          showName(odd[0]) + ', ' + ODD_BREAK_NAMES[odd[0]] + ', which ' +
+          'some programs take for the end of a line and others do not: ' +
+          'they would not all read the lines that this check reads. ' +
+          (odd[0] === '\r' ? 'Save the file with LF or CR-LF line ends.' :
+            'Remove it.'), index + 1, line);
+    });
+    return lines;
+  }
+
+  // How a copy of a file differs from the file as made (canonical), when
+  // both have the same lines: some of 'bom' (a byte order mark), 'crlf'
+  // (CR-LF line ends), 'spaces' (white space at the ends of lines),
+  // 'blank' (blank lines), 'end' (no line end after the last line), or
+  // 'other'; [] for the very same text.
+  function copyChanges(text, canonical) {
+    if (text === canonical) return [];
+    const body = (file) => {
+      const lines = String(file).replace(/^\uFEFF/, '').split(/\r?\n/);
+      if (lines[lines.length - 1] === '') lines.pop();
+      return lines;
+    };
+    const blanks = (lines) => lines.filter((line) => trim(line) === '').length;
+    const given = body(text);
+    const changes = [];
+    if (text.startsWith('\uFEFF')) changes.push('bom');
+    if (text.includes('\r\n')) changes.push('crlf');
+    if (given.some((line) => trim(line) !== '' && trim(line) !== line)) {
+      changes.push('spaces');
+    }
+    if (blanks(given) > blanks(body(canonical))) changes.push('blank');
+    if (text !== '' && !text.endsWith('\n')) changes.push('end');
+    return changes.length > 0 ? changes : ['other'];
   }
 
   function utf8(text, what) {
@@ -134,11 +190,38 @@ Numora.publicDraw = (function () {
 
   const FORM_EXAMPLE = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, ' +
       'Superzahl #';
+  const LETTER = /\p{L}/u;
+
+  // A form's pieces, read from the left: "##" is the sign # itself, any
+  // other # a place for a number. Gives [{text} or {place: true}], each
+  // run of text as one piece. So a form has one meaning, and each meaning
+  // one spelling ("###" is the sign, then a number).
+  function formPieces(form) {
+    const pieces = [];
+    for (let i = 0; i < form.length; i++) {
+      if (form[i] === '#' && form[i + 1] !== '#') {
+        pieces.push({place: true});
+        continue;
+      }
+      if (form[i] === '#') i++;
+      const last = pieces[pieces.length - 1];
+      if (last && !last.place) last.text += form[i];
+      else pieces.push({text: form[i]});
+    }
+    return pieces;
+  }
+
+  // How many numbers a form leaves open: its number places.
+  function formPlaces(form) {
+    return formPieces(form).filter((piece) => piece.place).length;
+  }
 
   // A value's form, as announced: its words as they will be written, with #
-  // for each whole number in it. Gives the form normalised as values are.
-  // Two # side by side, or a # beside a digit, would let one value be cut
-  // into numbers in more than one way, so both are refused.
+  // for each whole number in it and ## for the sign # itself. Gives the
+  // form normalised as values are. A number place beside a digit would let
+  // one value be cut into numbers in more than one way, so it is refused;
+  // so is a form without words, since numbers alone do not say what was
+  // published, or by whom, and any numbers would fit them.
   function parseValueForm(text) {
     const form = normalise(text);
     if (form === '') {
@@ -146,16 +229,28 @@ Numora.publicDraw = (function () {
           'for each number in it, such as "' + FORM_EXAMPLE + '".');
     }
     checkCharacters(form, 'The value\'s form');
-    if (!form.includes('#')) {
+    const pieces = formPieces(form);
+    if (!pieces.some((piece) => piece.place)) {
       fail('The form has no #: write # where each number of the value ' +
-          'will stand, such as "' + FORM_EXAMPLE + '".');
+          'will stand, such as "' + FORM_EXAMPLE + '" (## writes the sign ' +
+          '# itself).');
     }
-    const touching = /##|[0-9]#|#[0-9]/.exec(form);
-    if (touching) {
-      fail('In the form, "' + touching[0] + '" puts a number place (#) ' +
-          'right beside another number: put a space or a sign between ' +
-          'them, so that the numbers can be told apart.');
+    if (!pieces.some((piece) => !piece.place && LETTER.test(piece.text))) {
+      fail('The form has no words: say in it what is published and by ' +
+          'whom, such as "' + FORM_EXAMPLE + '". Numbers alone do not say ' +
+          'which numbers they are.');
     }
+    pieces.forEach((piece, i) => {
+      if (!piece.place) return;
+      const before = i > 0 ? pieces[i - 1].text.slice(-1) : '';
+      const next = i + 1 < pieces.length ? pieces[i + 1].text[0] : '';
+      if (/[0-9]/.test(before + next)) {
+        fail('In the form, "' + (/[0-9]/.test(before) ? before + '#' :
+          '#' + next) + '" puts a number place (#) right beside another ' +
+            'number: put a space or a sign between them, so that the ' +
+            'numbers can be told apart.');
+      }
+    });
     return form;
   }
 
@@ -175,19 +270,29 @@ Numora.publicDraw = (function () {
         '"';
   }
 
-  // The value, normalised, when it fits the form (see parseValueForm): the
-  // same words and signs, and where the form has #, a whole number in ASCII
-  // digits without leading zeros ("0" itself allowed), since two spellings
-  // of one result would give two seeds. Otherwise an Error that says where
-  // the value leaves the form.
+  // A form as its value will read up to a place: its pieces from `from`
+  // on, each place shown as #.
+  function formText(pieces, from) {
+    return pieces.slice(from).map((piece) => piece.place ? '#' : piece.text)
+        .join('');
+  }
+
+  // The value when it fits the form (see parseValueForm): the same words
+  // and signs, and where the form has a number place, a whole number in
+  // ASCII digits without leading zeros ("0" itself allowed), since two
+  // spellings of one result would give two seeds. Gives {value (normalised),
+  // numbers (the numbers filled in, in order, as written)}; otherwise an
+  // Error that says where the value leaves the form.
   function fitValue(form, value) {
     const normalised = normalise(value);
     if (normalised === '') fail('Paste the published value.');
     checkCharacters(normalised, 'The published value');
+    const pieces = formPieces(form);
+    const numbers = [];
     let j = 0;
-    for (let i = 0; i < form.length; i++) {
+    pieces.forEach((piece, i) => {
       const rest = normalised.slice(j);
-      if (form[i] === '#') {
+      if (piece.place) {
         const digits = /^[0-9]+/.exec(rest);
         if (!digits) {
           fail('The value does not fit the announced form: ' +
@@ -199,21 +304,25 @@ Numora.publicDraw = (function () {
               'leading zero: write ' + digits[0].replace(/^0+(?=.)/, '') +
               ', since each number has one way of being written.');
         }
+        numbers.push(digits[0]);
         j += digits[0].length;
-      } else if (normalised[j] === form[i]) {
-        j++;
-      } else {
-        fail('The value does not fit the announced form: ' +
-            after(normalised.slice(0, j)) + ' the form goes on with ' +
-            quoteStart(form.slice(i)) + ', and the value with ' +
-            quoteStart(rest) + '.');
+        return;
       }
-    }
+      for (let k = 0; k < piece.text.length; k++, j++) {
+        if (normalised[j] !== piece.text[k]) {
+          fail('The value does not fit the announced form: ' +
+              after(normalised.slice(0, j)) + ' the form goes on with ' +
+              quoteStart(piece.text.slice(k) + formText(pieces, i + 1)) +
+              ', and the value with ' + quoteStart(normalised.slice(j)) +
+              '.');
+        }
+      }
+    });
     if (j < normalised.length) {
       fail('The value goes on where the announced form ends: ' +
           quoteStart(normalised.slice(j)) + ' is more than the form holds.');
     }
-    return normalised;
+    return {value: normalised, numbers};
   }
 
   // ---- Entrants ------------------------------------------------------------
@@ -243,9 +352,8 @@ Numora.publicDraw = (function () {
         character.codePointAt(0).toString(16).toUpperCase().padStart(4, '0'));
   }
 
-  // The list of entrants, one a line (LF, CRLF or CR), each line trimmed of
-  // ASCII white space and blank lines dropped; a byte order mark before the
-  // first line is dropped too. Gives
+  // The list of entrants, one a line (read as fileLines reads it), each
+  // line trimmed of ASCII white space and blank lines dropped. Gives
   // {text, names, count, fingerprint, repeated, lookAlikes, hidden, mixed}:
   // - text is the lines joined by LF with a final LF (the file whose
   //   sha256sum is the fingerprint), names[i - 1] is entrant i;
@@ -261,7 +369,7 @@ Numora.publicDraw = (function () {
   // own. A line with no visible character is refused: an Error whose line
   // is the line's number.
   function normaliseEntrants(text) {
-    const lines = String(text).replace(/^\uFEFF/, '').split(LINE_ENDS);
+    const lines = fileLines(text, 'the list');
     const names = [];
     lines.forEach((line, index) => {
       const name = trim(line);
@@ -423,8 +531,9 @@ Numora.publicDraw = (function () {
 
   return {
     MOST_DRAWN, MOST_ENTRANTS, SPACES, trim, normalise, checkCharacters,
+    fileLines, copyChanges,
     sha256, sha256Hex, toHex,
-    fromHex, seedFromValue, parseValueForm, fitValue, showName,
+    fromHex, seedFromValue, parseValueForm, formPlaces, fitValue, showName,
     normaliseEntrants, listWarnings, findEntry, fingerprint,
   };
 })();

@@ -248,7 +248,11 @@ test('the golden published values give the seeds and fingerprints listed',
           import.meta.url);
       for (const c of readPublishedSeeds(golden)) {
         const where = 'published_seeds.txt:' + c.line;
-        if (c.kind === 'list') {
+        if (c.kind === 'list' && c.expected === 'refused') {
+          assert.throws(() => rules.normaliseEntrants(c.text),
+              {message: /^Line [12] of the list holds <U\+[0-9A-F]{4}>, /},
+              where);
+        } else if (c.kind === 'list') {
           const list = rules.normaliseEntrants(c.text);
           assert.equal(list.fingerprint, c.expected, where);
           assert.equal(rules.fingerprint(list.text), c.expected, where);
@@ -293,15 +297,27 @@ test('a value is trimmed of ASCII white space only, and refused when it ' +
 const FORM = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #';
 const RESULT = 'Lotto 6 aus 49 on 2027-01-09: 3 7 19 23 31 44, Superzahl 0';
 
-test('a value\'s form marks each number with #', {timeout: 30000}, () => {
+test('a value\'s form marks each number with #, and says in words what ' +
+    'it is', {timeout: 30000}, () => {
   assert.equal(rules.parseValueForm(' Lotto 6 aus 49 on 2027-01-09:\n' +
       '# # # # # #,  Superzahl # '), FORM);
+  // ## is the sign # itself, read from the left: "###" is the sign, then a
+  // number.
+  const places = [[FORM, 7], ['Draw ##1234: # #', 2], ['Ticket##: #', 1],
+    ['Draw ###: the winner', 1], ['Draw ####1 and #', 1]];
+  for (const [form, count] of places) {
+    assert.equal(rules.formPlaces(rules.parseValueForm(form)), count, form);
+  }
   const refusals = [
     [' \n ', /^Write the form in which the value will be published, with #/],
     ['The Lotto numbers on Saturday', /^The form has no #/],
-    ['Numbers ##', /"##" puts a number place \(#\) right beside another/],
+    ['Numbers ##', /^The form has no #: .*\(## writes the sign # itself\)/],
+    ['#', /^The form has no words: say in it what is published and by whom/],
+    ['# # # # # #, #', /^The form has no words/],
+    ['##: # 2027-01-09 #', /^The form has no words/],
     ['Draw 7#', /"7#"/],
     ['Draw #1', /"#1"/],
+    ['Draw ###1', /"#1"/],
     ['Draw # \ufffd', /U\+FFFD/],
   ];
   for (const [form, message] of refusals) {
@@ -311,10 +327,13 @@ test('a value\'s form marks each number with #', {timeout: 30000}, () => {
 
 test('a value must fit its announced form, each number written one way',
     {timeout: 30000}, () => {
-      assert.equal(rules.fitValue(FORM, RESULT), RESULT);
-      assert.equal(rules.fitValue(FORM, '\n' + RESULT.replace(/ /g, '  \t')),
-          RESULT);
-      assert.equal(rules.fitValue('# and #', '100 and 0'), '100 and 0');
+      assert.deepEqual(JSON.parse(JSON.stringify(rules.fitValue(FORM,
+          RESULT))), {value: RESULT,
+        numbers: ['3', '7', '19', '23', '31', '44', '0']});
+      assert.equal(rules.fitValue(FORM, '\n' + RESULT.replace(/ /g, '  \t'))
+          .value, RESULT);
+      assert.deepEqual([...rules.fitValue('# and # of ##2', '100 and 0 of #2')
+          .numbers], ['100', '0']);
       const refusals = [
         [RESULT.replace(' 3 ', ' 03 '), 'The value writes the number 03 ' +
             'with a leading zero: write 3, since each number has one way of ' +
@@ -334,6 +353,9 @@ test('a value must fit its announced form, each number written one way',
         ['', 'Paste the published value.'],
         [RESULT + '\ufffd', /U\+FFFD/],
       ];
+      // A # sign written in the form must be a # sign in the value.
+      throwsWith(() => rules.fitValue('Draw ##1234: #', 'Draw 1234: 5'),
+          /^The value does not fit the announced form: after "Draw " the form goes on with "#1234: #", and the value with "1234: 5"\.$/);
       for (const [value, message] of refusals) {
         throwsWith(() => rules.fitValue(FORM, value), message, value);
       }
@@ -343,7 +365,7 @@ const sha256sum = (text) => createHash('sha256').update(text).digest('hex');
 
 test('a list of entrants is normalised line by line', {timeout: 30000}, () => {
   const list = rules.normaliseEntrants(
-      '\ufeffAnn\r\n  Bob \r\n\r\nAnn\rCléo\t\n\n Dai\n\u00a0Eve\n\nAnn');
+      '\ufeffAnn\r\n  Bob \r\n\r\nAnn\r\nCléo\t\n\n Dai\n\u00a0Eve\n\nAnn');
   assert.equal(list.text, 'Ann\nBob\nAnn\nCléo\nDai\n\u00a0Eve\nAnn\n');
   assert.deepEqual([...list.names],
       ['Ann', 'Bob', 'Ann', 'Cléo', 'Dai', '\u00a0Eve', 'Ann']);
@@ -353,7 +375,7 @@ test('a list of entrants is normalised line by line', {timeout: 30000}, () => {
       [{name: 'Ann', times: 3}]);
   // sha256sum of the normalised file, from Python's hashlib.
   assert.equal(
-      rules.normaliseEntrants('Ann\r\n  Bob \r\n\r\nAnn\rCléo\t\n\n Dai\n')
+      rules.normaliseEntrants('Ann\r\n  Bob \r\n\r\nAnn\nCléo\t\n\n Dai\n')
           .fingerprint,
       'e6c3e453e8c3d021404df87928b69a592c3e8d368cac45f6cb7c9eae46ffac73');
   throwsWith(() => rules.normaliseEntrants(' \r\n\t\n'),

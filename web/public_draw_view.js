@@ -31,7 +31,7 @@
       'entrants'],
     draw: ['announcement', 'entrants', 'published-value'],
     substitute: ['substitute-reason'],
-    check: ['record-to-check', 'entrants-to-check'],
+    check: ['record-to-check', 'entrants-to-check', 'announcement-to-check'],
   };
 
   // The field of each thing an organiser may state (drawRecord.PAPERWORK).
@@ -56,6 +56,7 @@
     'announcement': 'the announcement',
     'published-value': 'the published value',
     'record-to-check': 'the record', 'entrants-to-check': 'the entrants',
+    'announcement-to-check': 'the announcement',
   };
 
   // What the public draw shows.
@@ -326,7 +327,7 @@
           signature: round.signature}, value: round.randomness};
       }
       return {source: announced.source,
-        value: parts.fitValue(announced.source.form, text)};
+        value: parts.fitValue(announced.source.form, text).value};
     });
   }
 
@@ -467,6 +468,11 @@
       errors['entrants-to-check'] = 'Paste the list of entrants ' +
           '(entrants.txt) that the record was drawn from.';
     }
+    const announcement = value('announcement-to-check');
+    if (announcement !== '' && blank(announcement)) {
+      errors['announcement-to-check'] =
+          Numora.recordCheck.EMPTY_ANNOUNCEMENT;
+    }
     if (Object.keys(errors).length > 0) {
       fail('check', errors, 'Nothing was checked');
       return;
@@ -479,7 +485,7 @@
       const result = await Numora.recordCheck.checkRecord({
         record: value('record-to-check'),
         entrants: value('entrants-to-check'),
-        announcement: value('announcement-to-check'),
+        announcement: announcement === '' ? null : announcement,
         drawNumbers,
       });
       state.check = {phase: 'done', correct: result.correct,

@@ -26,9 +26,9 @@ Numora.recordCheck = (function () {
   // The lines where a text and the text made again differ, as
   // {line (from 1), recorded, expected}; a line missing on either side is
   // null there. Only what copying does to text is let pass (copiedLines).
-  function compare(given, made) {
-    const a = texts().copiedLines(given);
-    const b = texts().copiedLines(made);
+  function compare(given, made, what) {
+    const a = texts().copiedLines(given, 'the ' + what);
+    const b = texts().copiedLines(made, 'the ' + what);
     const differences = [];
     for (let i = 0; i < Math.max(a.length, b.length); i++) {
       // Past the end of the text made again, the blank lines between
@@ -43,8 +43,13 @@ Numora.recordCheck = (function () {
     return differences;
   }
 
+  // A line as quoted in an answer; a line of a file that is not lines at
+  // all (one holding a whole record) is cut short.
+  const QUOTED_MOST = 400;
   function quote(line) {
-    return '"' + rules().showName(line) + '"';
+    const shown = Array.from(line);
+    return '"' + rules().showName(shown.slice(0, QUOTED_MOST).join('')) +
+        (shown.length > QUOTED_MOST ? '…' : '') + '"';
   }
 
   // "Line 5 of the record reads "Winners: 3" where it should read
@@ -52,8 +57,9 @@ Numora.recordCheck = (function () {
   // 14 of the record reads "...". <why>"
   function describe({line, recorded, expected}, what, why) {
     if (recorded === null) {
-      return 'The ' + what + ' ends before line ' + line + ', which should ' +
-          'read ' + quote(expected) + '.';
+      return 'The ' + what + ' ends after line ' + (line - 1) + '; line ' +
+          line + ' should read ' + quote(expected) + '.' +
+          (why ? ' ' + why : '');
     }
     if (expected === null && why) {
       return 'Line ' + line + ' of the ' + what + ' reads ' +
@@ -83,8 +89,9 @@ Numora.recordCheck = (function () {
   // A reader's Error, which names the line at fault, as a verdict.
   function refused(error, what) {
     if (error.line === undefined) throw error;
+    const ended = error.recorded === null;
     return notCorrect([{line: error.line, recorded: error.recorded,
-      expected: null}], what, error.message);
+      expected: ended ? error.expected : null}], what, error.message);
   }
 
   // An announcement as published (text): read, made again from what it
@@ -94,7 +101,7 @@ Numora.recordCheck = (function () {
   function checkAnnouncement(text) {
     const settings = texts().readAnnouncement(text);
     const made = texts().makeAnnouncement(settings);
-    const differences = compare(text, made);
+    const differences = compare(text, made, 'announcement');
     if (differences.length > 0) {
       const error = new Error(notCorrect(differences, 'announcement').answer
           .replace(/^Not correct\. /, ''));
@@ -105,8 +112,46 @@ Numora.recordCheck = (function () {
       fingerprint: rules().sha256Hex(made, 'The announcement')};
   }
 
-  function given(text) {
-    return typeof text === 'string' && rules().normalise(text) !== '';
+  // What an announcement given as nothing but white space is: a failed
+  // download or copy, not an announcement, and never the same as none.
+  const EMPTY_ANNOUNCEMENT = 'The announcement given is empty: give the ' +
+      'announcement as it was published, or none to check the record alone.';
+
+  // A day: how far ahead of the checker's clock a record's times may be,
+  // since the clocks of the devices that draw and check may be wrong.
+  const CLOCK_LEEWAY_MS = 24 * 60 * 60 * 1000;
+
+  // What copying may have done to a file, for an entrant who then checks
+  // it by hand: copyChanges' keys in words.
+  const CHANGES = {
+    bom: 'a byte order mark at its start',
+    crlf: 'CR-LF line ends',
+    spaces: 'white space at the start or end of lines',
+    blank: 'blank lines',
+    end: 'no line end after its last line',
+    other: 'other white space',
+  };
+  const AS_SAVED = {
+    list: 'one name a line, with no white space around it and no blank ' +
+        'lines, each line ended by LF alone, and no byte order mark',
+    announcement: 'each line ended by LF alone, with no white space at ' +
+        'line ends, no blank lines after the last, and no byte order mark',
+  };
+
+  // A sentence that says how a file given differs in its bytes from the
+  // one whose fingerprint is checked, when its lines are the same; '' when
+  // it is the very file. what: 'list' or 'announcement'.
+  function copyNote(text, canonical, what) {
+    const changes = rules().copyChanges(text, canonical).map((key) =>
+      CHANGES[key]);
+    if (changes.length === 0) return '';
+    const listed = changes.length === 1 ? changes[0] :
+      changes.slice(0, -1).join(', ') + ' and ' + changes[changes.length - 1];
+    return ' The ' + (what === 'list' ? 'entrants.txt' : 'announcement') +
+        ' given is not byte for byte the file fingerprinted: it has ' +
+        listed + '. The fingerprint is that of the same lines as the page ' +
+        'saves them, ' + AS_SAVED[what] + '; sha256sum gives the file as ' +
+        'given another.';
   }
 
   // Checks a record (text) against the list of entrants (text) and, when
@@ -118,8 +163,12 @@ Numora.recordCheck = (function () {
   // correct, drawn ({winners, reserves}: their entry numbers, in order;
   // prizes; substitutions, as substitutionsMade gives them) and draw (the
   // draw as makeRecord takes it, which makes this record)}.
-  async function checkRecord({record, entrants, announcement = '',
-    drawNumbers, version = Numora.version}) {
+  async function checkRecord({record, entrants, announcement = null,
+    drawNumbers, version = Numora.version, now = new Date()}) {
+    const compared = announcement !== null && announcement !== undefined;
+    if (compared && rules().normalise(announcement) === '') {
+      throw new Error(EMPTY_ANNOUNCEMENT);
+    }
     let inputs;
     try {
       inputs = texts().readRecord(record);
@@ -131,12 +180,25 @@ Numora.recordCheck = (function () {
       list = rules().normaliseEntrants(entrants);
     } catch (error) {
       return {correct: false, answer: 'Not correct. The list of entrants ' +
-          'given cannot be the one drawn from: ' + error.message,
+          'given cannot be the one drawn from: ' + error.message +
+          (error.recorded === undefined ? '' :
+            ' The line reads ' + quote(error.recorded) + '.'),
       differences: []};
     }
     const at = (name) => inputs.lines[name];
-    const recordLine = (name) =>
-      texts().copiedLines(record)[at(name) - 1];
+    const recordLines = texts().copiedLines(record, 'the record');
+    const recordLine = (name) => recordLines[at(name) - 1];
+    // A time that has not come yet cannot be when anything was done.
+    const ahead = [{line: at('Drawn at'), time: inputs.time},
+      ...inputs.substitutions].find(({time}) =>
+      time.getTime() > now.getTime() + CLOCK_LEEWAY_MS);
+    if (ahead) {
+      return notCorrect([{line: ahead.line,
+        recorded: recordLines[ahead.line - 1], expected: null}], 'record',
+      'That time is more than a day after this device\'s clock, ' +
+          texts().utc(now) + ': it has not come yet. (A day is allowed for ' +
+          'clocks that are set wrong.)');
+    }
     const {winners, reserves, source} = inputs;
     if (winners + reserves > list.count) {
       return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
@@ -151,6 +213,7 @@ Numora.recordCheck = (function () {
           rules().MOST_DRAWN + '.');
     }
     let value;
+    let filled;
     let drawSource = source;
     let verified;
     if (source.kind === 'drand') {
@@ -177,7 +240,8 @@ Numora.recordCheck = (function () {
         signature: verified.signature};
     } else {
       try {
-        value = rules().fitValue(source.form, inputs.value);
+        ({value, numbers: filled} =
+          rules().fitValue(source.form, inputs.value));
       } catch (error) {
         return notCorrect([{line: at('Value used'),
           recorded: recordLine('Value used'), expected: null}],
@@ -192,6 +256,9 @@ Numora.recordCheck = (function () {
       announcementFingerprint: inputs.announcementFingerprint, winners,
       reserves, prizes: inputs.prizes, list, source: drawSource, value, seed,
       numbers, time: inputs.time, substitutions: inputs.substitutions};
+    // The numbers as the record's form reads them, also where the record
+    // is compared with another form announced.
+    if (filled) draw.filled = filled;
     // Each substitution must take the next reserve not yet used, after the
     // draw: one that cannot is at fault, whatever its line says.
     let substituted;
@@ -200,16 +267,15 @@ Numora.recordCheck = (function () {
     } catch (error) {
       if (error.substitution === undefined) throw error;
       const line = inputs.substitutions[error.substitution - 1].line;
-      return notCorrect([{line,
-        recorded: texts().copiedLines(record)[line - 1], expected: null}],
-      'record', error.message);
+      return notCorrect([{line, recorded: recordLines[line - 1],
+        expected: null}], 'record', error.message);
     }
     const made = texts().makeRecord(draw);
     // The entries drawn, for an entrant who looks up their own.
     const drawn = {winners: numbers.slice(0, winners),
       reserves: numbers.slice(winners), prizes: inputs.prizes,
       substitutions: substituted};
-    const differences = compare(record, made);
+    const differences = compare(record, made, 'record');
     if (differences.length > 0) return notCorrect(differences, 'record');
 
     let answer = 'Correct. ' + (source.kind === 'drand' ?
@@ -217,8 +283,10 @@ Numora.recordCheck = (function () {
           ', published ' + texts().utc(verified.time) + ', whose ' +
           'signature verifies against quicknet\'s public key.' :
       'The seed comes from the value "' + value + '", which fits the form ' +
-          'announced, "' + source.form + '". That it is the value ' +
-          'published, only its publisher shows: compare it with theirs.') +
+          'announced, "' + source.form + '", with these numbers filled ' +
+          'in, in order:\nNumbers filled in: ' + filled.join(', ') + '\n' +
+          'That it is the value published, only its publisher shows: ' +
+          'compare these numbers one by one with theirs.') +
         ' The list, the seed, the command line and every winner and ' +
         'reserve are as the record says.' + (substituted.length === 0 ? '' :
           ' ' + (substituted.length === 1 ? 'The substitution gave its ' +
@@ -227,7 +295,8 @@ Numora.recordCheck = (function () {
             'yet used.');
     const warnings = rules().listWarnings(list);
     if (warnings.length > 0) answer += ' ' + warnings.join(' ');
-    if (!given(announcement)) {
+    answer += copyNote(entrants, list.text, 'list');
+    if (!compared) {
       answer += ' The announcement was not compared: give it to confirm ' +
           'that the draw follows it.';
       return {correct: true, answer, differences: [], drawn, draw};
@@ -253,7 +322,8 @@ Numora.recordCheck = (function () {
     // The record's fields as the announcement would have them: each that
     // the organiser stated, the prizes, the list and the source must be
     // the announcement's.
-    const followed = texts().recordFields({...draw, title: settings.title,
+    const followed = texts().recordFields({...draw, filled: filled || [],
+      title: settings.title,
       paperwork: settings.paperwork, winners: settings.winners,
       reserves: settings.reserves, prizes: settings.prizes,
       list: settings.list || list,
@@ -262,8 +332,9 @@ Numora.recordCheck = (function () {
     const wanted = new Map(followed);
     const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
         .filter((name) => !['Numora version', 'Announcement\'s fingerprint',
-          'Round\'s address', 'Round\'s signature', 'Value used', 'Seed',
-          'Command line', 'Drawn at'].includes(name));
+          'Round\'s address', 'Round\'s signature', 'Value used',
+          'Numbers filled in', 'Seed', 'Command line', 'Drawn at']
+            .includes(name));
     for (const name of names) {
       if (recorded.get(name) === wanted.get(name)) continue;
       // A field the record lacks is quoted where it should stand: after
@@ -273,8 +344,7 @@ Numora.recordCheck = (function () {
           .filter((other) => at(other));
       const line = at(name) ||
         (before.length > 0 ? at(before[before.length - 1]) + 1 : 3);
-      return notCorrect([{line,
-        recorded: texts().copiedLines(record)[line - 1],
+      return notCorrect([{line, recorded: recordLines[line - 1],
         expected: wanted.has(name) ? name + ': ' + wanted.get(name) : null}],
       'record', 'The draw does not follow the announcement given, which ' +
           (wanted.has(name) ? 'says "' + name + ': ' + wanted.get(name) +
@@ -290,11 +360,12 @@ Numora.recordCheck = (function () {
         (settings.list ? '' : ' It gave no list\'s fingerprint, so ' +
             'nothing shows that the list, and the order of its names, was ' +
             'fixed before the seed was known: the list was compared with ' +
-            'the record alone.');
+            'the record alone.') +
+        copyNote(announcement, announced.text, 'announcement');
     return {correct: true, answer, differences: [], drawn, draw};
   }
 
-  return {checkRecord, checkAnnouncement, compare};
+  return {checkRecord, checkAnnouncement, compare, EMPTY_ANNOUNCEMENT};
 })();
 
 if (typeof module !== 'undefined') module.exports = Numora.recordCheck;

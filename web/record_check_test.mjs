@@ -63,19 +63,32 @@ async function makeDraw(settings = {}) {
   } else {
     used = rules.normalise(value);
   }
+  // A forger's value need not fit its form: the numbers are then those
+  // the record would not have.
+  let filled;
+  if (source.kind === 'value') {
+    try {
+      filled = rules.fitValue(source.form, value).numbers;
+    } catch {
+      filled = [];
+    }
+  }
   const {seed} = rules.seedFromValue(used);
   const numbers = await texts.drawEntries({seed, count: winners + reserves,
     entrants: list.count, drawNumbers});
   const record = texts.makeRecord({version: VERSION, title, paperwork,
     announcementFingerprint: rules.sha256Hex(announcement), winners,
-    reserves, prizes, list, source: drawSource, value: used, seed, numbers,
-    time: DRAWN, substitutions});
+    reserves, prizes, list, source: drawSource, value: used, filled, seed,
+    numbers, time: DRAWN, substitutions});
   return {announcement, record, entrants: list.text, seed, numbers};
 }
 
-function check(record, entrants = NAMES, announcement = '') {
+// The checker's clock in these tests: after every time the records give.
+const NOW = new Date(Date.UTC(2027, 5, 1));
+
+function check(record, entrants = NAMES, announcement = null) {
   return recordCheck.checkRecord({record, entrants, announcement,
-    drawNumbers, version: VERSION});
+    drawNumbers, version: VERSION, now: NOW});
 }
 
 const base = await makeDraw();
@@ -93,7 +106,6 @@ test('a genuine record checks correct, also as copying leaves it',
         base.record,
         '\ufeff' + base.record,
         base.record.replace(/\n/g, '\r\n'),
-        base.record.replace(/\n/g, '\r'),
         base.record.replace(/\n/g, ' \t\n'),
         base.record.replace(/\n$/, ''),
         base.record + '\n\n',
@@ -120,7 +132,9 @@ test('a genuine record checks correct, also as copying leaves it',
       assert.match(withAnnouncement.answer, new RegExp(' The announcement ' +
           'given is the one the record names \\(fingerprint ' +
           rules.sha256Hex(base.announcement) + '\\), and the draw follows ' +
-          'it: the same title, prizes, list, round\\.$'));
+          'it: the same title, prizes, list, round\\. The announcement ' +
+          'given is not byte for byte the file fingerprinted: it has CR-LF ' +
+          'line ends\\.'));
     });
 
 test('records of other shapes check correct: a value, no title, no reserves',
@@ -130,8 +144,10 @@ test('records of other shapes check correct: a value, no title, no reserves',
       assert.equal(value.correct, true, value.answer);
       assert.match(value.answer, new RegExp('^Correct\\. The seed comes ' +
           'from the value "' + VALUE + '", which fits the form announced, "' +
-          FORM + '"\\. That it is the value published, only its publisher ' +
-          'shows: compare it with theirs\\.'));
+          FORM + '", with these numbers filled in, in order:\nNumbers ' +
+          'filled in: 3, 7, 19, 23, 31, 44, 5\nThat it is the value ' +
+          'published, only its publisher shows: compare these numbers one ' +
+          'by one with theirs\\.'));
       assert.match(valueDraw.record, /\nSeed source: a value published later, in the announced form: Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #\nValue used: Lotto/);
       assert.doesNotMatch(valueDraw.record, /Round's|drand/);
       const plain = await makeDraw({title: '', reserves: 0, winners: 6});
@@ -645,4 +661,152 @@ test('forged prizes, substitutions and paperwork check "Not correct"',
       /There are 2 prizes named and 3 winners/);
       assert.deepEqual([...texts.readPrizeNames('\n a  bicycle \r\n\nhamper\n')],
           ['a bicycle', 'hamper']);
+    });
+
+// One file, one reading: what sha256sum and sed read is what the check
+// reads, or the check says where a copy differs in its bytes.
+test('a file with a line end that not every program sees is not correct',
+    {timeout: 120000}, async () => {
+      const breaks = [['\r', 'U+000D'], ['\u2028', 'U+2028'],
+        ['\u2029', 'U+2029'], ['\u0085', 'U+0085'], ['\v', 'U+000B'],
+        ['\f', 'U+000C']];
+      for (const [odd, named] of breaks) {
+        // In the list: sed -n 2p would give "Bob<odd>Carol".
+        const list = await check(base.record,
+            NAMES.replace('Bob\nCarol', 'Bob' + odd + 'Carol'));
+        assert.equal(list.correct, false, named);
+        assert.match(list.answer, new RegExp('^Not correct\\. The list of ' +
+            'entrants given cannot be the one drawn from: Line 2 of the ' +
+            'list holds <' + named.replace('+', '\\+') + '>, .* The line ' +
+            'reads "Bob<' + named.replace('+', '\\+') + '>Carol"\\.$'), named);
+        // In the announcement's title, a second line of its own for some.
+        const announcement = await check(base.record, NAMES,
+            base.announcement.replace('Title: Spring raffle 2027',
+                'Title: Spring raffle 2027' + odd + 'Entrants: 40; the ' +
+                'list\'s fingerprint (SHA-256 of entrants.txt) is ' +
+                '0'.repeat(64) + '.'));
+        assert.equal(announcement.correct, false, named);
+        assert.match(announcement.answer, new RegExp('^Not correct\\. Line ' +
+            '3 of the announcement reads "Title: Spring raffle 2027<' +
+            named.replace('+', '\\+') + '>Entrants: 40;'), named);
+        // And in the record.
+        const record = await check(base.record.replace('1. Alice (entry 1)',
+            '1. Alice (entry 1)' + odd + '1. Erin (entry 5)'));
+        assert.equal(record.correct, false, named);
+        assert.equal(record.differences[0].line, 19, record.answer);
+      }
+    });
+
+test('a copy that keeps the lines checks correct and says how its bytes ' +
+    'differ', {timeout: 120000}, async () => {
+  const cases = [
+    [NAMES.replace(/\n/g, '\r\n'), 'it has CR-LF line ends\\.'],
+    ['\ufeff' + NAMES, 'it has a byte order mark at its start\\.'],
+    [NAMES.replace('Bob', '  Bob\t'), 'it has white space at the start or ' +
+        'end of lines\\.'],
+    [NAMES + '\n\n', 'it has blank lines\\.'],
+    [NAMES.slice(0, -1), 'it has no line end after its last line\\.'],
+    ['\ufeff' + NAMES.replace(/\n/g, '\r\n').slice(0, -2), 'it has a byte ' +
+        'order mark at its start, CR-LF line ends and no line end after ' +
+        'its last line\\.'],
+  ];
+  for (const [entrants, how] of cases) {
+    const result = await check(base.record, entrants);
+    assert.equal(result.correct, true, result.answer);
+    assert.match(result.answer, new RegExp(' The entrants\\.txt given is ' +
+        'not byte for byte the file fingerprinted: ' + how + ' The ' +
+        'fingerprint is that of the same lines as the page saves them, one ' +
+        'name a line'), JSON.stringify(entrants));
+  }
+  const exact = await check(base.record, NAMES, base.announcement);
+  assert.doesNotMatch(exact.answer, /byte for byte/);
+  const copied = await check(base.record, NAMES,
+      base.announcement.replace(/\n/g, ' \n') + '\n');
+  assert.equal(copied.correct, true, copied.answer);
+  assert.match(copied.answer, / The announcement given is not byte for byte the file fingerprinted: it has white space at the start or end of lines and blank lines\. The fingerprint is that of the same lines as the page saves them, each line ended by LF alone/);
+});
+
+test('a time later than the checker\'s clock by more than a day is not ' +
+    'correct', {timeout: 120000}, async () => {
+  const drawnAt = (record, time) => record.replace(
+      'Drawn at: 2026-12-16 17:30:00 UTC', 'Drawn at: ' + time);
+  const lines = raffle.record.split('\n');
+  const first = lines.findIndex((l) => l.startsWith('Substitution 1')) + 1;
+  const drawnLine = base.record.split('\n')
+      .findIndex((l) => l.startsWith('Drawn at')) + 1;
+  const cases = [
+    [drawnAt(base.record, '2999-01-01 00:00:00 UTC'), NAMES, drawnLine],
+    [drawnAt(base.record, '2027-06-02 00:00:01 UTC'), NAMES, drawnLine],
+    [raffle.record.replace(/(Substitution 1, [^\n]*at )2027-01-05/, '$12999-01-05'),
+      TICKETS, first],
+  ];
+  for (const [record, entrants, line] of cases) {
+    const result = await check(record, entrants);
+    assert.equal(result.correct, false, result.answer);
+    assert.equal(result.differences[0].line, line, result.answer);
+    assert.match(result.answer, /That time is more than a day after this device's clock, 2027-06-01 00:00:00 UTC: it has not come yet\./);
+  }
+  // A day ahead is a clock set wrong, and still correct.
+  const ahead = await check(drawnAt(base.record, '2027-06-02 00:00:00 UTC'));
+  assert.equal(ahead.correct, true, ahead.answer);
+});
+
+test('a value\'s record lists the numbers filled in; ## writes the sign #',
+    {timeout: 120000}, async () => {
+      const form = 'Draw ##1234 of the club: # # #';
+      const value = 'Draw #1234 of the club: 40 3 7';
+      const draw = await makeDraw({source: {kind: 'value', form}, value});
+      assert.match(draw.announcement, /\nSeed: from a value published later, written in this form, with 3 numbers left open, each # standing for a whole number and ## for the sign # itself: Draw ##1234 of the club: # # #\. Nobody/);
+      assert.match(draw.record, /\nValue used: Draw #1234 of the club: 40 3 7\nNumbers filled in: 40, 3, 7\nSeed: /);
+      const result = await check(draw.record, NAMES, draw.announcement);
+      assert.equal(result.correct, true, result.answer);
+      assert.match(result.answer, /\nNumbers filled in: 40, 3, 7\nThat it is the value published, only its publisher shows: compare these numbers one by one with theirs\./);
+      // The numbers line is made again from the value: it cannot differ.
+      const forged = await check(draw.record.replace(
+          'Numbers filled in: 40, 3, 7', 'Numbers filled in: 3, 7'), NAMES,
+      draw.announcement);
+      assert.equal(forged.correct, false, forged.answer);
+      assert.match(forged.answer, /reads "Numbers filled in: 3, 7" where it should read "Numbers filled in: 40, 3, 7"/);
+      // An announcement that says another count of numbers left open.
+      const recounted = await check(draw.record, NAMES,
+          draw.announcement.replace('with 3 numbers left', 'with 2 numbers left'));
+      assert.equal(recounted.correct, false, recounted.answer);
+      assert.match(recounted.answer, /^Not correct\. Line \d+ of the announcement reads "Seed: from a value published later, written in this form, with 2 numbers left open/);
+    });
+
+test('a record cut off says where it ends and what should follow',
+    {timeout: 120000}, async () => {
+      const cut = raffle.record.replace(/\nReason: [^\n]*\n$/, '\n');
+      const lines = cut.split('\n').length - 1;
+      const result = await check(cut, TICKETS);
+      assert.equal(result.correct, false, result.answer);
+      assert.match(result.answer, new RegExp('^Not correct\\. The record ' +
+          'ends after line ' + lines + '; line ' + (lines + 1) + ' should ' +
+          'read "Reason: \\.\\.\\."\\.'));
+    });
+
+test('numora-check.js refuses an announcement that is empty or blank',
+    {timeout: 60000}, () => {
+      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-check-'));
+      const file = (name, text) => {
+        fs.writeFileSync(path.join(dir, name), text);
+        return path.join(dir, name);
+      };
+      try {
+        const record = file('record.txt', base.record);
+        const entrants = file('entrants.txt', NAMES);
+        for (const text of ['', ' \n\t\r\n']) {
+          const run = spawnSync(process.execPath, [process.env.NUMORA_CHECK_JS,
+            record, entrants, file('announcement.txt', text)],
+          {encoding: 'utf8', timeout: 30000});
+          assert.equal(run.status, 2, JSON.stringify(text));
+          assert.equal(run.stdout, '');
+          assert.match(run.stderr, /^numora-check: .*announcement\.txt is empty: give the announcement as it was published, or leave it out to check the record alone\.\nusage: /);
+        }
+      } finally {
+        fs.rmSync(dir, {recursive: true, force: true});
+      }
+      // The page's check says the same of a blank announcement.
+      return assert.rejects(check(base.record, NAMES, ' \n'),
+          {message: recordCheck.EMPTY_ANNOUNCEMENT});
     });

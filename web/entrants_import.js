@@ -78,13 +78,44 @@ Numora.entrantsImport = (function () {
     return row + error.message + '.';
   }
 
+  // The records of a text, each an array of its fields. Papa Parse splits
+  // rows at one kind of line end, which it guesses for the whole text, so
+  // a file edited on two systems (CR-LF rows with LF rows appended) would
+  // have rows merged. Every line end is read as LF instead, and each one
+  // in a quoted field is then put back as the file wrote it: in the order
+  // of the text, each LF of a field is the next line end, and the end of
+  // each record but the last is one more.
+  function parse(csv, text, delimiter) {
+    const ends = text.match(/\r\n|\r|\n/g) || [];
+    const parsed = csv.parse(text.replace(/\r\n?/g, '\n'), {delimiter,
+      newline: '\n', header: false, skipEmptyLines: false,
+      dynamicTyping: false});
+    if (parsed.errors.length > 0) {
+      fail(parseError(parsed.errors[0], delimiter));
+    }
+    let next = 0;
+    const records = parsed.data.map((fields, index) => {
+      const kept = fields.map((field) => field.includes('\n') ?
+        field.replace(/\n/g, () => ends[next++]) : field);
+      if (index < parsed.data.length - 1) next++;
+      return kept;
+    });
+    if (next !== ends.length) {
+      fail('csv.js did not read the line ends of the table as this page ' +
+          'expects, so the table is not imported.');
+    }
+    return records;
+  }
+
   // A spreadsheet's text, CSV or TSV (see delimiterOf), read whole. Gives
   // {columns, rows, delimiter}: columns are the header's names, white
   // space normalised, a blank one named by its letter ("Column C"); rows
   // are the data rows, each an array of its fields as written, row i
-  // being the spreadsheet's row i + 2. Rows with nothing in them at the
-  // end of the text are not rows. A text that cannot be read as a table
-  // (a quote never closed) is an Error that names its row.
+  // being the spreadsheet's row i + 2. CR-LF, CR and LF each end a row,
+  // however they mix; in a quoted field they are kept as written. Rows
+  // with nothing in them at the end of the text are not rows. A text that
+  // cannot be read as a table (a quote never closed) is an Error that
+  // names its row.
   function readTable(text) {
     const csv = globalThis.NumoraCsv;
     if (!csv) {
@@ -93,12 +124,7 @@ Numora.entrantsImport = (function () {
     }
     const source = String(text).replace(/^\uFEFF/, '');
     const delimiter = delimiterOf(source);
-    const parsed = csv.parse(source, {delimiter, header: false,
-      skipEmptyLines: false, dynamicTyping: false});
-    if (parsed.errors.length > 0) {
-      fail(parseError(parsed.errors[0], delimiter));
-    }
-    const records = parsed.data;
+    const records = parse(csv, source, delimiter);
     while (records.length > 0 && blankRow(records[records.length - 1])) {
       records.pop();
     }

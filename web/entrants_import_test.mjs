@@ -79,6 +79,40 @@ test('a table imports as its names, once for each ticket, in the file\'s ' +
   }
 });
 
+test('CR-LF, CR and LF end rows alike, however they mix, and stay as ' +
+    'written in a quoted field', {timeout: 30000}, () => {
+  // Row 3's name holds a line break, row 4 is empty and row 5's tickets
+  // are not a number: the rows and their numbers are those of a file
+  // with one kind of line end.
+  const lines = ['Name,Tickets', 'Ann,2', '"Lee{inner}Bo",1', '', 'Cy,x',
+    'Dee,1'];
+  const cases = [
+    {what: 'LF', ends: ['\n'], inner: '\n'},
+    {what: 'CR-LF', ends: ['\r\n'], inner: '\r\n'},
+    {what: 'CR', ends: ['\r'], inner: '\r'},
+    {what: 'CR-LF rows with LF rows added', ends: ['\r\n', '\r\n', '\r\n',
+      '\n', '\n', '\n'], inner: '\r\n'},
+    {what: 'LF rows with CR-LF rows added', ends: ['\n', '\n', '\r\n',
+      '\r\n', '\r\n', '\r\n'], inner: '\n'},
+    {what: 'each kind in turn', ends: ['\r', '\n', '\r\n'], inner: '\n'},
+    {what: 'an LF in a quoted field of a CR-LF file', ends: ['\r\n'],
+      inner: '\n'},
+    {what: 'a CR-LF row end split as CR, then LF', ends: ['\r\n', '\r',
+      '\n'], inner: '\r'},
+  ];
+  for (const {what, ends, inner} of cases) {
+    const text = lines.map((line, index) =>
+      line.replace('{inner}', inner) + ends[index % ends.length]).join('');
+    const table = importer.readTable(text);
+    assert.deepEqual(JSON.parse(JSON.stringify(table.rows)), [['Ann', '2'],
+      ['Lee' + inner + 'Bo', '1'], [''], ['Cy', 'x'], ['Dee', '1']], what);
+    const result = importer.expand(table, {nameColumn: 0, ticketsColumn: 1});
+    assert.deepEqual(Array.from(result.skipped, ({row}) => row), [4, 5],
+        what);
+    assert.equal(result.text, 'Ann\nAnn\nLee Bo\nDee\n', what);
+  }
+});
+
 test('the columns a header suggests', {timeout: 30000}, () => {
   const cases = [
     [['Name', 'Tickets'], 0, 1],
@@ -165,6 +199,7 @@ test('an import is refused, saying why, when its list could not be drawn ' +
     ['Name,Tickets\nAnn,40000\nBob,25536\nCy,1\n',
       /^The rows give 65537 tickets in all, and a draw takes at most 65536 /],
     ['Name,Tickets\nAnn,1\nBob,1\n"Cy\n,1\nDee,1\n', /^Row 4: a quoted field opens there and is never closed/],
+    ['Name\r\nAnn\rBob\n"Cy\r\nDee\n', /^Row 4: a quoted field opens/],
     ['Name\n"Ann" Lee\n', /^Row 2: a quoted field goes on after its closing quote: after the closing " comes the comma /],
     ['', /^The table is empty/],
     ['\n\n', /^The table is empty/],

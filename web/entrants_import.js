@@ -45,14 +45,16 @@ Numora.entrantsImport = (function () {
     return letters;
   }
 
-  // The delimiter of a text: a tab anywhere makes it TSV, since names hold
-  // commas far more often than tabs; a first line with semicolons and no
-  // comma is a CSV as spreadsheets write it where the comma is the decimal
-  // sign; any other text is CSV. (Papa Parse's own guess needs several
-  // rows of one width, and takes a list of names alone for a failure.)
+  // The delimiter of a text, from its header row, the first line: a tab
+  // there makes it TSV, since names hold commas far more often than tabs;
+  // semicolons and no comma make it a CSV as spreadsheets write it where
+  // the comma is the decimal sign; any other text is CSV. A tab further
+  // down is in a name, pasted there with the name, and is read as part
+  // of it. (Papa Parse's own guess needs several rows of one width, and
+  // takes a list of names alone for a failure.)
   function delimiterOf(text) {
-    if (text.includes('\t')) return '\t';
     const firstLine = text.split(/\r\n|\r|\n/, 1)[0];
+    if (firstLine.includes('\t')) return '\t';
     if (firstLine.includes(';') && !firstLine.includes(',')) return ';';
     return ',';
   }

@@ -4,8 +4,10 @@
 // list as the row has tickets, in the file's order, so that the list, its
 // fingerprint and the draw are those of a list typed by hand. Rows are
 // numbered as a spreadsheet shows them: the header is row 1, and a quoted
-// field with a line break in it is still one row. DOM-free, for the page
-// and its tests under node.
+// field with a line break in it is still one row. A first line "sep=;"
+// (Excel's, naming the delimiter) is not a row: Excel reads it and does
+// not show it, so the header below it is still row 1 and every row keeps
+// the number Excel shows. DOM-free, for the page and its tests under node.
 'use strict';
 var Numora = globalThis.Numora || {};
 globalThis.Numora = Numora;
@@ -27,6 +29,11 @@ Numora.entrantsImport = (function () {
   const NAME_HEADER = /\bname\b/i;
 
   const DELIMITER_NAMES = {',': 'comma', '\t': 'tab', ';': 'semicolon'};
+
+  // What Excel takes from a first line "sep=X": any one character, though
+  // a letter, digit or space there is more likely a header's text.
+  const SEP_LINE = /^("?)sep=([^"])\1(.*)$/iu;
+  const SEP_DELIMITER = /^(?:\t|[^\p{L}\p{N}\p{Z}\p{C}])$/u;
 
   function fail(message) {
     throw new Error(message);
@@ -59,6 +66,25 @@ Numora.entrantsImport = (function () {
     return ',';
   }
 
+  function delimiterName(delimiter) {
+    return DELIMITER_NAMES[delimiter] ?? '"' + delimiter + '"';
+  }
+
+  // The delimiter a first line names as Excel's "sep=;" does, or null for
+  // any other line. The line may be quoted ("sep=;"), and may end in more
+  // of its delimiter, as it is when a spreadsheet that showed it as a
+  // cell saves the file again.
+  function declaredDelimiter(line) {
+    const match = SEP_LINE.exec(line);
+    if (!match) return null;
+    const [, , delimiter, rest] = match;
+    if (!SEP_DELIMITER.test(delimiter) ||
+        rest.split(delimiter).join('') !== '') {
+      return null;
+    }
+    return delimiter;
+  }
+
   function blankRow(fields) {
     return fields.every((field) => rules.normalise(field) === '');
   }
@@ -73,7 +99,7 @@ Numora.entrantsImport = (function () {
     }
     if (error.code === 'InvalidQuotes') {
       return row + 'a quoted field goes on after its closing quote: after ' +
-          'the closing " comes the ' + DELIMITER_NAMES[delimiter] +
+          'the closing " comes the ' + delimiterName(delimiter) +
           ' or the end of the line. A quote inside a quoted field is ' +
           'written twice ("").';
     }
@@ -109,23 +135,30 @@ Numora.entrantsImport = (function () {
     return records;
   }
 
-  // A spreadsheet's text, CSV or TSV (see delimiterOf), read whole. Gives
-  // {columns, rows, delimiter}: columns are the header's names, white
-  // space normalised, a blank one named by its letter ("Column C"); rows
-  // are the data rows, each an array of its fields as written, row i
-  // being the spreadsheet's row i + 2. CR-LF, CR and LF each end a row,
-  // however they mix; in a quoted field they are kept as written. Rows
-  // with nothing in them at the end of the text are not rows. A text that
-  // cannot be read as a table (a quote never closed) is an Error that
-  // names its row.
+  // A spreadsheet's text, CSV or TSV (see delimiterOf, and a first line
+  // "sep=;" that names the delimiter), read whole. Gives {columns, rows,
+  // delimiter, declaredDelimiter}: declaredDelimiter is the delimiter a
+  // "sep=" line named, null without one; columns are the header's names,
+  // white space normalised, a blank one named by its letter ("Column C");
+  // rows are the data rows, each an array of its fields as written, row i
+  // being the spreadsheet's row i + 2 (the "sep=" line is no row). CR-LF,
+  // CR and LF each end a row, however they mix; in a quoted field they
+  // are kept as written. Rows with nothing in them at the end of the text
+  // are not rows. A text that cannot be read as a table (a quote never
+  // closed) is an Error that names its row.
   function readTable(text) {
     const csv = globalThis.NumoraCsv;
     if (!csv) {
       fail('csv.js is not loaded: the page needs it beside ' +
           'entrants_import.js to read a spreadsheet.');
     }
-    const source = String(text).replace(/^\uFEFF/, '');
-    const delimiter = delimiterOf(source);
+    let source = String(text).replace(/^\uFEFF/, '');
+    const firstLine = /^[^\r\n]*/.exec(source)[0];
+    const declared = declaredDelimiter(firstLine);
+    if (declared !== null) {
+      source = source.slice(firstLine.length).replace(/^(?:\r\n|\r|\n)/, '');
+    }
+    const delimiter = declared ?? delimiterOf(source);
     const records = parse(csv, source, delimiter);
     while (records.length > 0 && blankRow(records[records.length - 1])) {
       records.pop();
@@ -143,7 +176,8 @@ Numora.entrantsImport = (function () {
       const shown = rules.normalise(name);
       return shown === '' ? 'Column ' + columnLetter(index) : shown;
     });
-    return {columns, rows: records.slice(1), delimiter};
+    return {columns, rows: records.slice(1), delimiter,
+      declaredDelimiter: declared};
   }
 
   // The columns a table's header suggests: {nameColumn, ticketsColumn},
@@ -189,8 +223,8 @@ Numora.entrantsImport = (function () {
   // {nameColumn, ticketsColumn} (indexes into table.columns;
   // ticketsColumn null or left out for one ticket a row), each row's name,
   // its white space normalised so that a line break in it is a space,
-  // once for each of its tickets. Gives
-  // {text, list, fingerprint, rows, entrants, tickets, skipped, repeated}:
+  // once for each of its tickets. Gives {text, list, fingerprint, rows,
+  // entrants, tickets, skipped, repeated, declaredDelimiter}:
   // - text is the list as entrants.txt holds it, and list its
   //   Numora.publicDraw.normaliseEntrants (null when no row gives an
   //   entrant, and text then is empty);
@@ -199,7 +233,8 @@ Numora.entrantsImport = (function () {
   // - skipped lists the rows that give no entrant, [{row, why}], why in
   //   words;
   // - repeated lists the names given in more than one row,
-  //   [{name, rows: [row numbers]}].
+  //   [{name, rows: [row numbers]}];
+  // - declaredDelimiter is the table's, for the summary to say.
   // A list longer than a draw takes, or one that the list's own rules
   // refuse, is an Error that says why (and the row, where one is at
   // fault).
@@ -255,7 +290,7 @@ Numora.entrantsImport = (function () {
     }
     const result = {text: '', list: null, fingerprint: null,
       rows: table.rows.length, entrants: rowsOf.size, tickets: total,
-      skipped, repeated};
+      skipped, repeated, declaredDelimiter: table.declaredDelimiter ?? null};
     if (kept.length === 0) return result;
 
     const lines = [];
@@ -279,12 +314,17 @@ Numora.entrantsImport = (function () {
   }
 
   // What an import read and left out, in sentences: the rows read, the
-  // entrants and tickets they give, every row skipped and why, and the
-  // names in more than one row.
+  // entrants and tickets they give, a delimiter the file's first line set,
+  // every row skipped and why, and the names in more than one row.
   function describe(result) {
     const sentences = ['Read ' + plural(result.rows, 'row', 'rows') + ': ' +
         plural(result.entrants, 'entrant', 'entrants') + ', ' +
         plural(result.tickets, 'ticket', 'tickets') + '.'];
+    if (result.declaredDelimiter) {
+      sentences.push('The file\'s first line set the delimiter (' +
+          delimiterName(result.declaredDelimiter) + ') and is not a row: ' +
+          'the header after it is row 1.');
+    }
     for (const {row, why} of result.skipped) {
       sentences.push('Skipped row ' + row + ': ' + why + '.');
     }

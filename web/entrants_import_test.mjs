@@ -85,6 +85,53 @@ test('a table imports as its names, once for each ticket, in the file\'s ' +
   }
 });
 
+test('a first line "sep=" as Excel reads it sets the delimiter and is ' +
+    'not a row', {timeout: 30000}, () => {
+  // Each table's rows are a name with a comma, a blank name and a name
+  // with two tickets; the delimiter named is not the one its header
+  // would suggest, and row 3 is the blank name, as Excel shows it.
+  const cases = [
+    {text: 'sep=;\nName;Tickets\nLee, Ann;1\n;1\nBo;2\n', delimiter: ';',
+      said: 'semicolon'},
+    {text: '\uFEFFsep=;\r\nName;Tickets\r\nLee, Ann;1\r\n;1\r\nBo;2\r\n',
+      delimiter: ';', said: 'semicolon'},
+    {text: '"sep=;"\nName;Tickets\nLee, Ann;1\n;1\nBo;2', delimiter: ';',
+      said: 'semicolon'},
+    // As a spreadsheet that showed the line as a cell saves it again.
+    {text: '\uFEFF"sep=;";\nName;Tickets\nLee, Ann;1\n;1\nBo;2\n',
+      delimiter: ';', said: 'semicolon'},
+    {text: 'sep=\t\nName\tTickets\nLee, Ann\t1\n\t1\nBo\t2\n',
+      delimiter: '\t', said: 'tab'},
+    {text: 'SEP=,\nName,Tickets\n"Lee, Ann",1\n,1\nBo,2\n', delimiter: ',',
+      said: 'comma'},
+    {text: 'sep=|\nName|Tickets\nLee, Ann|1\n|1\nBo|2\n', delimiter: '|',
+      said: '"|"'},
+  ];
+  for (const {text, delimiter, said} of cases) {
+    const what = JSON.stringify(text);
+    const table = importer.readTable(text);
+    assert.equal(table.delimiter, delimiter, what);
+    assert.equal(table.declaredDelimiter, delimiter, what);
+    assert.deepEqual([...table.columns], ['Name', 'Tickets'], what);
+    const result = importer.expand(table, {nameColumn: 0, ticketsColumn: 1});
+    assert.equal(result.text, 'Lee, Ann\nBo\nBo\n', what);
+    assert.equal(importer.describe(result), 'Read 3 rows: 2 entrants, ' +
+        '3 tickets. The file\'s first line set the delimiter (' + said +
+        ') and is not a row: the header after it is row 1. Skipped row 3: ' +
+        'the name is blank.', what);
+  }
+  // Lines that only look like one are a header, as before.
+  for (const [text, columns] of [
+    ['sep=,Tickets\nAnn,1\n', ['sep=', 'Tickets']],
+    ['sep=a\nAnn\n', ['sep=a']],
+    ['"sep=;\nAnn"\nBo\n', ['sep=; Ann']],
+  ]) {
+    const table = importer.readTable(text);
+    assert.deepEqual([...table.columns], columns, text);
+    assert.equal(table.declaredDelimiter, null, text);
+  }
+});
+
 test('CR-LF, CR and LF end rows alike, however they mix, and stay as ' +
     'written in a quoted field', {timeout: 30000}, () => {
   // Row 3's name holds a line break, row 4 is empty and row 5's tickets
@@ -206,6 +253,8 @@ test('an import is refused, saying why, when its list could not be drawn ' +
       /^The rows give 65537 tickets in all, and a draw takes at most 65536 /],
     ['Name,Tickets\nAnn,1\nBob,1\n"Cy\n,1\nDee,1\n', /^Row 4: a quoted field opens there and is never closed/],
     ['Name\r\nAnn\rBob\n"Cy\r\nDee\n', /^Row 4: a quoted field opens/],
+    ['sep=;\nName\n"Ann" Lee\n', /^Row 2: .* comes the semicolon /],
+    ['sep=;\r\n', /^The table is empty/],
     ['Name\n"Ann" Lee\n', /^Row 2: a quoted field goes on after its closing quote: after the closing " comes the comma /],
     ['', /^The table is empty/],
     ['\n\n', /^The table is empty/],

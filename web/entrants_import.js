@@ -28,6 +28,18 @@ Numora.entrantsImport = (function () {
   const TICKETS_HEADER = /\b(tickets|count|quantity|qty|entries)\b/i;
   const NAME_HEADER = /\bname\b/i;
 
+  // A name that a spreadsheet may run as a formula when the list, or a
+  // table made from it, is opened in one: a name that starts with "=";
+  // or one that starts with "+", "-" or "@" and then has something other
+  // than a letter or a space ("-2+3", "+(A1)"), or a digit or a sign that
+  // formulas are made of and names are not ("@SUM(A1)", "+A1",
+  // "+cmd|' /C calc'!A0"). Real names that start so ("- Jo", "-Anna-",
+  // "@jo") are left alone: they are rare, and a spreadsheet shows them as
+  // an error at worst, where a formula can fetch a web page or run a
+  // program.
+  const FORMULA_LIKE =
+    /^(?:=|[+\-@](?:[^\p{L} ]|.*[\p{N}()!|=+*/^&<>:"]))/u;
+
   const DELIMITER_NAMES = {',': 'comma', '\t': 'tab', ';': 'semicolon'};
 
   // What Excel takes from a first line "sep=X": any one character, though
@@ -224,7 +236,7 @@ Numora.entrantsImport = (function () {
   // ticketsColumn null or left out for one ticket a row), each row's name,
   // its white space normalised so that a line break in it is a space,
   // once for each of its tickets. Gives {text, list, fingerprint, rows,
-  // entrants, tickets, skipped, repeated, declaredDelimiter}:
+  // entrants, tickets, skipped, repeated, formulaLike, declaredDelimiter}:
   // - text is the list as entrants.txt holds it, and list its
   //   Numora.publicDraw.normaliseEntrants (null when no row gives an
   //   entrant, and text then is empty);
@@ -234,6 +246,9 @@ Numora.entrantsImport = (function () {
   //   words;
   // - repeated lists the names given in more than one row,
   //   [{name, rows: [row numbers]}];
+  // - formulaLike lists the names kept that a spreadsheet may take for a
+  //   formula, [{row, name}]: they are in the list all the same, since
+  //   they are the names the organiser gave, but the organiser is told;
   // - declaredDelimiter is the table's, for the summary to say.
   // A list longer than a draw takes, or one that the list's own rules
   // refuse, is an Error that says why (and the row, where one is at
@@ -288,9 +303,12 @@ Numora.entrantsImport = (function () {
     for (const [name, rows] of rowsOf) {
       if (rows.length > 1) repeated.push({name, rows});
     }
+    const formulaLike = kept.filter(({name}) => FORMULA_LIKE.test(name))
+        .map(({row, name}) => ({row, name}));
     const result = {text: '', list: null, fingerprint: null,
       rows: table.rows.length, entrants: rowsOf.size, tickets: total,
-      skipped, repeated, declaredDelimiter: table.declaredDelimiter ?? null};
+      skipped, repeated, formulaLike,
+      declaredDelimiter: table.declaredDelimiter ?? null};
     if (kept.length === 0) return result;
 
     const lines = [];
@@ -315,7 +333,8 @@ Numora.entrantsImport = (function () {
 
   // What an import read and left out, in sentences: the rows read, the
   // entrants and tickets they give, a delimiter the file's first line set,
-  // every row skipped and why, and the names in more than one row.
+  // every row skipped and why, every name that may be run as a formula,
+  // and the names in more than one row.
   function describe(result) {
     const sentences = ['Read ' + plural(result.rows, 'row', 'rows') + ': ' +
         plural(result.entrants, 'entrant', 'entrants') + ', ' +
@@ -327,6 +346,11 @@ Numora.entrantsImport = (function () {
     }
     for (const {row, why} of result.skipped) {
       sentences.push('Skipped row ' + row + ': ' + why + '.');
+    }
+    for (const {row, name} of result.formulaLike) {
+      sentences.push('Warning, row ' + row + ': "' + rules.showName(name) +
+          '" is imported as it is, but a spreadsheet may run this as a ' +
+          'formula.');
     }
     if (result.repeated.length > 0) {
       sentences.push('In more than one row: ' + result.repeated.map(

@@ -246,6 +246,53 @@ test('entrants in more than one row are listed with their rows',
   assert.equal(importer.describe(one), 'Read 1 row: 1 entrant, 2 tickets.');
 });
 
+test('names a spreadsheet may run as a formula are imported, and warned ' +
+    'of by their rows', {timeout: 30000}, () => {
+  // Each name, and whether it is warned of.
+  const names = [
+    ['=HYPERLINK("http://x","y")', true],
+    ['+cmd|\' /C calc\'!A0', true],
+    ['@SUM(A1)', true],
+    ['-2+3', true],
+    ['+A1', true],
+    ['-(1)', true],
+    ['=', true],
+    ['=Ann', true],
+    // Its white space is no part of the name imported.
+    ['  =1+1', true],
+    ['Anne-Marie', false],
+    ['Jo-Ann', false],
+    ['- Jo', false],
+    ['-Anna-', false],
+    ['@jo', false],
+    ['+ Ann', false],
+    ['-', false],
+    ['Ann = Bo', false],
+    ['O\'Brien (Jr.)', false],
+  ];
+  const quoted = (name) => '"' + name.replace(/"/g, '""') + '"';
+  // A formula in a row skipped is not imported, and not warned of.
+  const text = 'Name,Tickets\n' + names.map(([name]) => quoted(name) + ',1')
+      .join('\n') + '\n"=2+2",0\n';
+  const result = imported(text);
+  const shown = names.map(([name]) => name.trim());
+  assert.deepEqual([...result.list.names], shown);
+  const warned = names.flatMap(([, formula], index) =>
+    formula ? [{row: index + 2, name: shown[index]}] : []);
+  assert.deepEqual(JSON.parse(JSON.stringify(result.formulaLike)), warned);
+  const summary = importer.describe(result);
+  for (const {row, name} of warned) {
+    assert.ok(summary.includes('Warning, row ' + row + ': "' + name +
+        '" is imported as it is, but a spreadsheet may run this as a ' +
+        'formula.'), summary);
+  }
+  assert.equal(summary.match(/a spreadsheet may run this/g).length,
+      warned.length, summary);
+  assert.equal(importer.describe(imported('Name\n"=1+1"\nAnn\n')),
+      'Read 2 rows: 2 entrants, 2 tickets. Warning, row 2: "=1+1" is ' +
+      'imported as it is, but a spreadsheet may run this as a formula.');
+});
+
 test('an import is refused, saying why, when its list could not be drawn ' +
     'or the table not read', {timeout: 30000}, () => {
   const cases = [

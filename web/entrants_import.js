@@ -4,8 +4,10 @@
 // list as the row has tickets, in the file's order, so that the list, its
 // fingerprint and the draw are those of a list typed by hand. Rows are
 // numbered as a spreadsheet shows them: the header is row 1, and a quoted
-// field with a line break in it is still one row. DOM-free, for the page
-// and its tests under node.
+// field with a line break in it is still one row. A first line "sep=;"
+// (Excel's, naming the delimiter) is not a row: Excel reads it and does
+// not show it, so the header below it is still row 1 and every row keeps
+// the number Excel shows. DOM-free, for the page and its tests under node.
 'use strict';
 var Numora = globalThis.Numora || {};
 globalThis.Numora = Numora;
@@ -26,7 +28,24 @@ Numora.entrantsImport = (function () {
   const TICKETS_HEADER = /\b(tickets|count|quantity|qty|entries)\b/i;
   const NAME_HEADER = /\bname\b/i;
 
+  // A name that a spreadsheet may run as a formula when the list, or a
+  // table made from it, is opened in one: a name that starts with "=";
+  // or one that starts with "+", "-" or "@" and then has something other
+  // than a letter or a space ("-2+3", "+(A1)"), or a digit or a sign that
+  // formulas are made of and names are not ("@SUM(A1)", "+A1",
+  // "+cmd|' /C calc'!A0"). Real names that start so ("- Jo", "-Anna-",
+  // "@jo") are left alone: they are rare, and a spreadsheet shows them as
+  // an error at worst, where a formula can fetch a web page or run a
+  // program.
+  const FORMULA_LIKE =
+    /^(?:=|[+\-@](?:[^\p{L} ]|.*[\p{N}()!|=+*/^&<>:"]))/u;
+
   const DELIMITER_NAMES = {',': 'comma', '\t': 'tab', ';': 'semicolon'};
+
+  // What Excel takes from a first line "sep=X": any one character, though
+  // a letter, digit or space there is more likely a header's text.
+  const SEP_LINE = /^("?)sep=([^"])\1(.*)$/iu;
+  const SEP_DELIMITER = /^(?:\t|[^\p{L}\p{N}\p{Z}\p{C}])$/u;
 
   function fail(message) {
     throw new Error(message);
@@ -45,16 +64,37 @@ Numora.entrantsImport = (function () {
     return letters;
   }
 
-  // The delimiter of a text: a tab anywhere makes it TSV, since names hold
-  // commas far more often than tabs; a first line with semicolons and no
-  // comma is a CSV as spreadsheets write it where the comma is the decimal
-  // sign; any other text is CSV. (Papa Parse's own guess needs several
-  // rows of one width, and takes a list of names alone for a failure.)
+  // The delimiter of a text, from its header row, the first line: a tab
+  // there makes it TSV, since names hold commas far more often than tabs;
+  // semicolons and no comma make it a CSV as spreadsheets write it where
+  // the comma is the decimal sign; any other text is CSV. A tab further
+  // down is in a name, pasted there with the name, and is read as part
+  // of it. (Papa Parse's own guess needs several rows of one width, and
+  // takes a list of names alone for a failure.)
   function delimiterOf(text) {
-    if (text.includes('\t')) return '\t';
     const firstLine = text.split(/\r\n|\r|\n/, 1)[0];
+    if (firstLine.includes('\t')) return '\t';
     if (firstLine.includes(';') && !firstLine.includes(',')) return ';';
     return ',';
+  }
+
+  function delimiterName(delimiter) {
+    return DELIMITER_NAMES[delimiter] ?? '"' + delimiter + '"';
+  }
+
+  // The delimiter a first line names as Excel's "sep=;" does, or null for
+  // any other line. The line may be quoted ("sep=;"), and may end in more
+  // of its delimiter, as it is when a spreadsheet that showed it as a
+  // cell saves the file again.
+  function declaredDelimiter(line) {
+    const match = SEP_LINE.exec(line);
+    if (!match) return null;
+    const [, , delimiter, rest] = match;
+    if (!SEP_DELIMITER.test(delimiter) ||
+        rest.split(delimiter).join('') !== '') {
+      return null;
+    }
+    return delimiter;
   }
 
   function blankRow(fields) {
@@ -71,34 +111,67 @@ Numora.entrantsImport = (function () {
     }
     if (error.code === 'InvalidQuotes') {
       return row + 'a quoted field goes on after its closing quote: after ' +
-          'the closing " comes the ' + DELIMITER_NAMES[delimiter] +
+          'the closing " comes the ' + delimiterName(delimiter) +
           ' or the end of the line. A quote inside a quoted field is ' +
           'written twice ("").';
     }
     return row + error.message + '.';
   }
 
-  // A spreadsheet's text, CSV or TSV (see delimiterOf), read whole. Gives
-  // {columns, rows, delimiter}: columns are the header's names, white
-  // space normalised, a blank one named by its letter ("Column C"); rows
-  // are the data rows, each an array of its fields as written, row i
-  // being the spreadsheet's row i + 2. Rows with nothing in them at the
-  // end of the text are not rows. A text that cannot be read as a table
-  // (a quote never closed) is an Error that names its row.
+  // The records of a text, each an array of its fields. Papa Parse splits
+  // rows at one kind of line end, which it guesses for the whole text, so
+  // a file edited on two systems (CR-LF rows with LF rows appended) would
+  // have rows merged. Every line end is read as LF instead, and each one
+  // in a quoted field is then put back as the file wrote it: in the order
+  // of the text, each LF of a field is the next line end, and the end of
+  // each record but the last is one more.
+  function parse(csv, text, delimiter) {
+    const ends = text.match(/\r\n|\r|\n/g) || [];
+    const parsed = csv.parse(text.replace(/\r\n?/g, '\n'), {delimiter,
+      newline: '\n', header: false, skipEmptyLines: false,
+      dynamicTyping: false});
+    if (parsed.errors.length > 0) {
+      fail(parseError(parsed.errors[0], delimiter));
+    }
+    let next = 0;
+    const records = parsed.data.map((fields, index) => {
+      const kept = fields.map((field) => field.includes('\n') ?
+        field.replace(/\n/g, () => ends[next++]) : field);
+      if (index < parsed.data.length - 1) next++;
+      return kept;
+    });
+    if (next !== ends.length) {
+      fail('csv.js did not read the line ends of the table as this page ' +
+          'expects, so the table is not imported.');
+    }
+    return records;
+  }
+
+  // A spreadsheet's text, CSV or TSV (see delimiterOf, and a first line
+  // "sep=;" that names the delimiter), read whole. Gives {columns, rows,
+  // delimiter, declaredDelimiter}: declaredDelimiter is the delimiter a
+  // "sep=" line named, null without one; columns are the header's names,
+  // white space normalised, a blank one named by its letter ("Column C");
+  // rows are the data rows, each an array of its fields as written, row i
+  // being the spreadsheet's row i + 2 (the "sep=" line is no row). CR-LF,
+  // CR and LF each end a row, however they mix; in a quoted field they
+  // are kept as written. Rows with nothing in them at the end of the text
+  // are not rows. A text that cannot be read as a table (a quote never
+  // closed) is an Error that names its row.
   function readTable(text) {
     const csv = globalThis.NumoraCsv;
     if (!csv) {
       fail('csv.js is not loaded: the page needs it beside ' +
           'entrants_import.js to read a spreadsheet.');
     }
-    const source = String(text).replace(/^\uFEFF/, '');
-    const delimiter = delimiterOf(source);
-    const parsed = csv.parse(source, {delimiter, header: false,
-      skipEmptyLines: false, dynamicTyping: false});
-    if (parsed.errors.length > 0) {
-      fail(parseError(parsed.errors[0], delimiter));
+    let source = String(text).replace(/^\uFEFF/, '');
+    const firstLine = /^[^\r\n]*/.exec(source)[0];
+    const declared = declaredDelimiter(firstLine);
+    if (declared !== null) {
+      source = source.slice(firstLine.length).replace(/^(?:\r\n|\r|\n)/, '');
     }
-    const records = parsed.data;
+    const delimiter = declared ?? delimiterOf(source);
+    const records = parse(csv, source, delimiter);
     while (records.length > 0 && blankRow(records[records.length - 1])) {
       records.pop();
     }
@@ -115,7 +188,8 @@ Numora.entrantsImport = (function () {
       const shown = rules.normalise(name);
       return shown === '' ? 'Column ' + columnLetter(index) : shown;
     });
-    return {columns, rows: records.slice(1), delimiter};
+    return {columns, rows: records.slice(1), delimiter,
+      declaredDelimiter: declared};
   }
 
   // The columns a table's header suggests: {nameColumn, ticketsColumn},
@@ -161,8 +235,8 @@ Numora.entrantsImport = (function () {
   // {nameColumn, ticketsColumn} (indexes into table.columns;
   // ticketsColumn null or left out for one ticket a row), each row's name,
   // its white space normalised so that a line break in it is a space,
-  // once for each of its tickets. Gives
-  // {text, list, fingerprint, rows, entrants, tickets, skipped, repeated}:
+  // once for each of its tickets. Gives {text, list, fingerprint, rows,
+  // entrants, tickets, skipped, repeated, formulaLike, declaredDelimiter}:
   // - text is the list as entrants.txt holds it, and list its
   //   Numora.publicDraw.normaliseEntrants (null when no row gives an
   //   entrant, and text then is empty);
@@ -171,7 +245,11 @@ Numora.entrantsImport = (function () {
   // - skipped lists the rows that give no entrant, [{row, why}], why in
   //   words;
   // - repeated lists the names given in more than one row,
-  //   [{name, rows: [row numbers]}].
+  //   [{name, rows: [row numbers]}];
+  // - formulaLike lists the names kept that a spreadsheet may take for a
+  //   formula, [{row, name}]: they are in the list all the same, since
+  //   they are the names the organiser gave, but the organiser is told;
+  // - declaredDelimiter is the table's, for the summary to say.
   // A list longer than a draw takes, or one that the list's own rules
   // refuse, is an Error that says why (and the row, where one is at
   // fault).
@@ -225,9 +303,12 @@ Numora.entrantsImport = (function () {
     for (const [name, rows] of rowsOf) {
       if (rows.length > 1) repeated.push({name, rows});
     }
+    const formulaLike = kept.filter(({name}) => FORMULA_LIKE.test(name))
+        .map(({row, name}) => ({row, name}));
     const result = {text: '', list: null, fingerprint: null,
       rows: table.rows.length, entrants: rowsOf.size, tickets: total,
-      skipped, repeated};
+      skipped, repeated, formulaLike,
+      declaredDelimiter: table.declaredDelimiter ?? null};
     if (kept.length === 0) return result;
 
     const lines = [];
@@ -251,14 +332,25 @@ Numora.entrantsImport = (function () {
   }
 
   // What an import read and left out, in sentences: the rows read, the
-  // entrants and tickets they give, every row skipped and why, and the
-  // names in more than one row.
+  // entrants and tickets they give, a delimiter the file's first line set,
+  // every row skipped and why, every name that may be run as a formula,
+  // and the names in more than one row.
   function describe(result) {
     const sentences = ['Read ' + plural(result.rows, 'row', 'rows') + ': ' +
         plural(result.entrants, 'entrant', 'entrants') + ', ' +
         plural(result.tickets, 'ticket', 'tickets') + '.'];
+    if (result.declaredDelimiter) {
+      sentences.push('The file\'s first line set the delimiter (' +
+          delimiterName(result.declaredDelimiter) + ') and is not a row: ' +
+          'the header after it is row 1.');
+    }
     for (const {row, why} of result.skipped) {
       sentences.push('Skipped row ' + row + ': ' + why + '.');
+    }
+    for (const {row, name} of result.formulaLike) {
+      sentences.push('Warning, row ' + row + ': "' + rules.showName(name) +
+          '" is imported as it is, but a spreadsheet may run this as a ' +
+          'formula.');
     }
     if (result.repeated.length > 0) {
       sentences.push('In more than one row: ' + result.repeated.map(

@@ -58,6 +58,12 @@ test('a table imports as its names, once for each ticket, in the file\'s ' +
       text: 'Tickets\tEntrant\n2\tLee, Ann\n1\tO"Brien\n',
       lines: ['Lee, Ann', 'Lee, Ann', 'O"Brien'],
       columns: ['Tickets', 'Entrant']},
+    {what: 'a tab in a name of a comma CSV, which it does not make TSV',
+      text: 'Name,Tickets\nAnn\tLee,2\nBob,1\n',
+      lines: ['Ann Lee', 'Ann Lee', 'Bob'], columns: ['Name', 'Tickets']},
+    {what: 'a TSV whose header names a column with a comma',
+      text: 'Name, as given\tTickets\nAnn\t1\n',
+      lines: ['Ann'], columns: ['Name, as given', 'Tickets']},
     {what: 'CRLF, a byte order mark and blank lines at the end',
       text: '\uFEFFName,Tickets\r\nAnn,2\r\nBob,1\r\n\r\n,\r\n',
       lines: ['Ann', 'Ann', 'Bob'], columns: ['Name', 'Tickets']},
@@ -76,6 +82,87 @@ test('a table imports as its names, once for each ticket, in the file\'s ' +
     assert.equal(result.tickets, lines.length, what);
     assert.deepEqual([...result.skipped], [], what);
     assert.deepEqual([...result.list.names], lines, what);
+  }
+});
+
+test('a first line "sep=" as Excel reads it sets the delimiter and is ' +
+    'not a row', {timeout: 30000}, () => {
+  // Each table's rows are a name with a comma, a blank name and a name
+  // with two tickets; the delimiter named is not the one its header
+  // would suggest, and row 3 is the blank name, as Excel shows it.
+  const cases = [
+    {text: 'sep=;\nName;Tickets\nLee, Ann;1\n;1\nBo;2\n', delimiter: ';',
+      said: 'semicolon'},
+    {text: '\uFEFFsep=;\r\nName;Tickets\r\nLee, Ann;1\r\n;1\r\nBo;2\r\n',
+      delimiter: ';', said: 'semicolon'},
+    {text: '"sep=;"\nName;Tickets\nLee, Ann;1\n;1\nBo;2', delimiter: ';',
+      said: 'semicolon'},
+    // As a spreadsheet that showed the line as a cell saves it again.
+    {text: '\uFEFF"sep=;";\nName;Tickets\nLee, Ann;1\n;1\nBo;2\n',
+      delimiter: ';', said: 'semicolon'},
+    {text: 'sep=\t\nName\tTickets\nLee, Ann\t1\n\t1\nBo\t2\n',
+      delimiter: '\t', said: 'tab'},
+    {text: 'SEP=,\nName,Tickets\n"Lee, Ann",1\n,1\nBo,2\n', delimiter: ',',
+      said: 'comma'},
+    {text: 'sep=|\nName|Tickets\nLee, Ann|1\n|1\nBo|2\n', delimiter: '|',
+      said: '"|"'},
+  ];
+  for (const {text, delimiter, said} of cases) {
+    const what = JSON.stringify(text);
+    const table = importer.readTable(text);
+    assert.equal(table.delimiter, delimiter, what);
+    assert.equal(table.declaredDelimiter, delimiter, what);
+    assert.deepEqual([...table.columns], ['Name', 'Tickets'], what);
+    const result = importer.expand(table, {nameColumn: 0, ticketsColumn: 1});
+    assert.equal(result.text, 'Lee, Ann\nBo\nBo\n', what);
+    assert.equal(importer.describe(result), 'Read 3 rows: 2 entrants, ' +
+        '3 tickets. The file\'s first line set the delimiter (' + said +
+        ') and is not a row: the header after it is row 1. Skipped row 3: ' +
+        'the name is blank.', what);
+  }
+  // Lines that only look like one are a header, as before.
+  for (const [text, columns] of [
+    ['sep=,Tickets\nAnn,1\n', ['sep=', 'Tickets']],
+    ['sep=a\nAnn\n', ['sep=a']],
+    ['"sep=;\nAnn"\nBo\n', ['sep=; Ann']],
+  ]) {
+    const table = importer.readTable(text);
+    assert.deepEqual([...table.columns], columns, text);
+    assert.equal(table.declaredDelimiter, null, text);
+  }
+});
+
+test('CR-LF, CR and LF end rows alike, however they mix, and stay as ' +
+    'written in a quoted field', {timeout: 30000}, () => {
+  // Row 3's name holds a line break, row 4 is empty and row 5's tickets
+  // are not a number: the rows and their numbers are those of a file
+  // with one kind of line end.
+  const lines = ['Name,Tickets', 'Ann,2', '"Lee{inner}Bo",1', '', 'Cy,x',
+    'Dee,1'];
+  const cases = [
+    {what: 'LF', ends: ['\n'], inner: '\n'},
+    {what: 'CR-LF', ends: ['\r\n'], inner: '\r\n'},
+    {what: 'CR', ends: ['\r'], inner: '\r'},
+    {what: 'CR-LF rows with LF rows added', ends: ['\r\n', '\r\n', '\r\n',
+      '\n', '\n', '\n'], inner: '\r\n'},
+    {what: 'LF rows with CR-LF rows added', ends: ['\n', '\n', '\r\n',
+      '\r\n', '\r\n', '\r\n'], inner: '\n'},
+    {what: 'each kind in turn', ends: ['\r', '\n', '\r\n'], inner: '\n'},
+    {what: 'an LF in a quoted field of a CR-LF file', ends: ['\r\n'],
+      inner: '\n'},
+    {what: 'a CR-LF row end split as CR, then LF', ends: ['\r\n', '\r',
+      '\n'], inner: '\r'},
+  ];
+  for (const {what, ends, inner} of cases) {
+    const text = lines.map((line, index) =>
+      line.replace('{inner}', inner) + ends[index % ends.length]).join('');
+    const table = importer.readTable(text);
+    assert.deepEqual(JSON.parse(JSON.stringify(table.rows)), [['Ann', '2'],
+      ['Lee' + inner + 'Bo', '1'], [''], ['Cy', 'x'], ['Dee', '1']], what);
+    const result = importer.expand(table, {nameColumn: 0, ticketsColumn: 1});
+    assert.deepEqual(Array.from(result.skipped, ({row}) => row), [4, 5],
+        what);
+    assert.equal(result.text, 'Ann\nAnn\nLee Bo\nDee\n', what);
   }
 });
 
@@ -159,12 +246,62 @@ test('entrants in more than one row are listed with their rows',
   assert.equal(importer.describe(one), 'Read 1 row: 1 entrant, 2 tickets.');
 });
 
+test('names a spreadsheet may run as a formula are imported, and warned ' +
+    'of by their rows', {timeout: 30000}, () => {
+  // Each name, and whether it is warned of.
+  const names = [
+    ['=HYPERLINK("http://x","y")', true],
+    ['+cmd|\' /C calc\'!A0', true],
+    ['@SUM(A1)', true],
+    ['-2+3', true],
+    ['+A1', true],
+    ['-(1)', true],
+    ['=', true],
+    ['=Ann', true],
+    // Its white space is no part of the name imported.
+    ['  =1+1', true],
+    ['Anne-Marie', false],
+    ['Jo-Ann', false],
+    ['- Jo', false],
+    ['-Anna-', false],
+    ['@jo', false],
+    ['+ Ann', false],
+    ['-', false],
+    ['Ann = Bo', false],
+    ['O\'Brien (Jr.)', false],
+  ];
+  const quoted = (name) => '"' + name.replace(/"/g, '""') + '"';
+  // A formula in a row skipped is not imported, and not warned of.
+  const text = 'Name,Tickets\n' + names.map(([name]) => quoted(name) + ',1')
+      .join('\n') + '\n"=2+2",0\n';
+  const result = imported(text);
+  const shown = names.map(([name]) => name.trim());
+  assert.deepEqual([...result.list.names], shown);
+  const warned = names.flatMap(([, formula], index) =>
+    formula ? [{row: index + 2, name: shown[index]}] : []);
+  assert.deepEqual(JSON.parse(JSON.stringify(result.formulaLike)), warned);
+  const summary = importer.describe(result);
+  for (const {row, name} of warned) {
+    assert.ok(summary.includes('Warning, row ' + row + ': "' + name +
+        '" is imported as it is, but a spreadsheet may run this as a ' +
+        'formula.'), summary);
+  }
+  assert.equal(summary.match(/a spreadsheet may run this/g).length,
+      warned.length, summary);
+  assert.equal(importer.describe(imported('Name\n"=1+1"\nAnn\n')),
+      'Read 2 rows: 2 entrants, 2 tickets. Warning, row 2: "=1+1" is ' +
+      'imported as it is, but a spreadsheet may run this as a formula.');
+});
+
 test('an import is refused, saying why, when its list could not be drawn ' +
     'or the table not read', {timeout: 30000}, () => {
   const cases = [
     ['Name,Tickets\nAnn,40000\nBob,25536\nCy,1\n',
       /^The rows give 65537 tickets in all, and a draw takes at most 65536 /],
     ['Name,Tickets\nAnn,1\nBob,1\n"Cy\n,1\nDee,1\n', /^Row 4: a quoted field opens there and is never closed/],
+    ['Name\r\nAnn\rBob\n"Cy\r\nDee\n', /^Row 4: a quoted field opens/],
+    ['sep=;\nName\n"Ann" Lee\n', /^Row 2: .* comes the semicolon /],
+    ['sep=;\r\n', /^The table is empty/],
     ['Name\n"Ann" Lee\n', /^Row 2: a quoted field goes on after its closing quote: after the closing " comes the comma /],
     ['', /^The table is empty/],
     ['\n\n', /^The table is empty/],

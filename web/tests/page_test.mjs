@@ -1012,6 +1012,12 @@ describe('a public draw', () => {
     // A record that is not correct says nothing of who won.
     assert.equal(await find('Dan', true), '"Dan" is entry 4 of the list. ' +
         'Check the draw with its record to see whether it won.');
+    // An announcement of white space alone is a failed copy, not none.
+    await checker.fill('#announcement-to-check', ' \n\t');
+    await checker.click('#check');
+    await checker.locator('#announcement-to-check-error').waitFor();
+    assert.match(await fieldError(checker, 'announcement-to-check'),
+        /^The announcement given is empty/);
     await checker.fill('#entrants-to-check', '');
     assert.match(await find('Dan'), /^Paste the list of entrants/);
     assert.deepEqual(checker.errors, []);
@@ -1119,6 +1125,8 @@ Reason: did not ` +
       [{clock: AFTER}, 'drand-time',
         /round 657413 was published at 2023-09-15 11:00:03 UTC/],
       [{form: 'Lotto on 2027-01-09: six numbers'}, 'value-form', /#/],
+      // Numbers alone do not say what was published: any would fit.
+      [{form: '# # # #'}, 'value-form', /^The form has no words/],
       [{winners: '1.5'}, 'winners-count', /^Enter a whole number from 1 to/],
       [{reserves: '-1'}, 'reserves-count', /^Enter a whole number from 0 to/],
       [{winners: '6'}, 'winners-count',

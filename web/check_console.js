@@ -60,8 +60,9 @@
   const [record, entrants, announcement = null] = files;
   if (announcement !== null &&
       Numora.publicDraw.normalise(announcement) === '') {
-    stop(args[2] + ' is empty: give the announcement as it was published, ' +
-        'or leave it out to check the record alone.\n' + USAGE);
+    stop(args[2] + ' is empty or only white space: give the announcement ' +
+        'as it was published, or leave it out to check the record alone.\n' +
+        USAGE);
     return;
   }
   Numora.recordCheck.checkRecord({record, entrants, announcement,

@@ -801,7 +801,7 @@ test('numora-check.js refuses an announcement that is empty or blank',
           {encoding: 'utf8', timeout: 30000});
           assert.equal(run.status, 2, JSON.stringify(text));
           assert.equal(run.stdout, '');
-          assert.match(run.stderr, /^numora-check: .*announcement\.txt is empty: give the announcement as it was published, or leave it out to check the record alone\.\nusage: /);
+          assert.match(run.stderr, /^numora-check: .*announcement\.txt is empty or only white space: give the announcement as it was published, or leave it out to check the record alone\.\nusage: /);
         }
       } finally {
         fs.rmSync(dir, {recursive: true, force: true});

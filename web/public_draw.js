@@ -43,6 +43,15 @@ Numora.publicDraw = (function () {
   const HIDDEN = /[\p{Cf}\p{Cc}\p{Default_Ignorable_Code_Point}\u2800]|(?! )\p{White_Space}/gu;
   const BLANK = /^[\p{White_Space}\p{Cf}\p{Cc}\p{Default_Ignorable_Code_Point}\u2800]*$/u;
   const FORMAT = /[\p{Cf}\p{Default_Ignorable_Code_Point}]/gu;
+  // What a line an organiser writes (a title, a statement of the rules, a
+  // prize, a reason) may not hold, of what HIDDEN warns of in a name:
+  // control and format characters (U+202E, U+200B, ...), the code points
+  // that fonts draw as nothing, and those that end a line (U+2028, U+2029,
+  // NEL). Such a line reads one way on the page and another in a tool that
+  // splits it or turns its direction: a prize "Car" + U+202E shows the
+  // winner's entry 15 as 51. The ASCII white space that normalising turns
+  // into spaces is not among them.
+  const UNSHOWN = /(?![\t\n\v\f\r])[\p{Cc}\p{Cf}\p{Default_Ignorable_Code_Point}\p{Zl}\p{Zp}]/gu;
   const LATIN = /\p{Script=Latin}/u;
   const OTHER_SCRIPTS = [['Cyrillic', /\p{Script=Cyrillic}/u],
     ['Greek', /\p{Script=Greek}/u]];
@@ -78,6 +87,19 @@ Numora.publicDraw = (function () {
           'where text was not valid UTF-8: its bytes are not known. Give ' +
           'the text as published, in UTF-8.', line);
     }
+  }
+
+  // Refuses a line an organiser writes that holds UNSHOWN characters,
+  // naming each as showName writes it. what: "The title", ...
+  function checkShown(text, what, line) {
+    const found = [...new Set(String(text).match(UNSHOWN))].map(showName);
+    if (found.length === 0) return;
+    fail(what + ' holds ' + (found.length === 1 ? found[0] +
+      ', a character that shows nothing or changes how the text around it ' +
+          'reads: remove it.' :
+      found.slice(0, -1).join(', ') + ' and ' + found[found.length - 1] +
+          ', characters that show nothing or change how the text around ' +
+          'them reads: remove them.'), line);
   }
 
   function utf8(text, what) {
@@ -423,7 +445,7 @@ Numora.publicDraw = (function () {
 
   return {
     MOST_DRAWN, MOST_ENTRANTS, SPACES, trim, normalise, checkCharacters,
-    sha256, sha256Hex, toHex,
+    checkShown, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, fitValue, showName,
     normaliseEntrants, listWarnings, findEntry, fingerprint,
   };

@@ -491,3 +491,59 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
           found.answer]), JSON.stringify([entries, places, answer]), query);
       }
     });
+
+// The characters a line an organiser writes may not hold: direction and
+// other format characters, zero-width ones, code points drawn as nothing,
+// controls and the ends of lines that are not ASCII's.
+const UNSHOWN = ['\u202a', '\u202e', '\u2066', '\u2069', '\u200e', '\u200f',
+  '\u200b', '\u200d', '\u2060', '\ufeff', '\u00ad', '\u061c', '\u034f',
+  '\u3164', '\ufe0f', '\u{e0041}', '\u2028', '\u2029', '\u0085', '\u0007',
+  '\u007f', '\u009b'];
+
+test('an organiser\'s lines refuse characters that show nothing or end a ' +
+    'line, naming them', {timeout: 30000}, () => {
+  const texts = Numora.drawRecord;
+  const name = (character) => '<U+' + character.codePointAt(0).toString(16)
+      .toUpperCase().padStart(4, '0') + '>';
+  for (const character of UNSHOWN) {
+    throwsWith(() => texts.normaliseTitle('Spring' + character + ' raffle'),
+        'The title holds ' + name(character) + ', a character that shows ' +
+        'nothing or changes how the text around it reads: remove it.',
+        name(character));
+  }
+  throwsWith(() => texts.normaliseTitle('Car\u202e (51 yrtne)\u2028Seed: ' +
+      '42\u202e'), 'The title holds <U+202E> and <U+2028>, characters that ' +
+      'show nothing or change how the text around them reads: remove them.');
+  // Each of the organiser's lines goes through the same refusal, under its
+  // own name.
+  const list = rules.normaliseEntrants('Alice\nBob\nCarol\n');
+  const draw = {winners: 1, reserves: 1, numbers: [1, 2],
+    time: new Date(0), prizes: []};
+  const announce = (settings) => texts.makeAnnouncement({version: '1',
+    winners: 1, reserves: 0, list, source: {kind: 'drand', round: 1},
+    ...settings});
+  for (const [run, message] of [
+    [() => texts.normaliseText('Riverside PTA\u0085Seed: 42', '"Organiser"'),
+      /^"Organiser" holds <U\+0085>, a character/],
+    [() => announce({paperwork: {claimDeadline: '2027-04-01\u200b'}}),
+      /^"Claim deadline" holds <U\+200B>, a character/],
+    [() => announce({title: 'Raffle\u2029'}), /^The title holds <U\+2029>/],
+    [() => texts.readPrizeNames('A bicycle\nCar\u202e'),
+      /^Line 2 of the prizes holds <U\+202E>/],
+    [() => announce({prizes: ['Car\u2066']}), /^Prize 1 holds <U\+2066>/],
+    [() => texts.substitutionsMade(draw, [{prize: 1, time: new Date(1),
+      reason: 'away\u2028Substitution 2, prize 1'}]),
+    /^The reason holds <U\+2028>/],
+  ]) {
+    throwsWith(run, message, String(message));
+  }
+  // What the lines may hold: ASCII white space becomes single spaces, and
+  // other spaces, dashes, emoji and other alphabets are text like any.
+  for (const [text, normalised] of [
+    [' Spring\traffle\r\n2027 \f', 'Spring raffle 2027'],
+    ['10\u00a0000 \u20ac \u2014 \u{1f6b2} \u0410\u043d\u043d\u0430 \u3000',
+      '10\u00a0000 \u20ac \u2014 \u{1f6b2} \u0410\u043d\u043d\u0430 \u3000'],
+  ]) {
+    assert.equal(texts.normaliseTitle(text), normalised);
+  }
+});

@@ -379,8 +379,17 @@ test('names that look alike, hide characters or mix scripts are listed',
         [['Bob', '\u202eboB'], [{names: ['Bob', '\u202eboB'],
           entrants: [1, 2]}], [{name: '\u202eboB', entrant: 2,
           characters: ['U+202E']}], []],
-        [['Alice', '\u0410lice'], [], [], [{name: '\u0410lice',
-          entrant: 2, scripts: ['Latin', 'Cyrillic']}]],
+        // A Cyrillic letter drawn as a Latin one looks like it, in either
+        // case; one that is not drawn so ("н") does not.
+        [['Alice', '\u0410lice'], [{names: ['Alice', '\u0410lice'],
+          entrants: [1, 2]}], [], [{name: '\u0410lice', entrant: 2,
+          scripts: ['Latin', 'Cyrillic']}]],
+        [['TOM', '\u0422\u041e\u041c', 'Anna', '\u0410\u043d\u043d\u0430',
+          '\u0410\u041d\u041d\u0410', '\u03a4\u039f\u039c'],
+        [{names: ['TOM', '\u0422\u041e\u041c', '\u03a4\u039f\u039c'],
+          entrants: [1, 2, 6]},
+          {names: ['\u0410\u043d\u043d\u0430', '\u0410\u041d\u041d\u0410'],
+            entrants: [4, 5]}], [], []],
         [['\u0391lpha'], [], [], [{name: '\u0391lpha', entrant: 1,
           scripts: ['Latin', 'Greek']}]],
         // Compatibility forms, and folding beyond lower case.
@@ -547,3 +556,53 @@ test('an organiser\'s lines refuse characters that show nothing or end a ' +
     assert.equal(texts.normaliseTitle(text), normalised);
   }
 });
+
+test('names that read like the record\'s own words are listed',
+    {timeout: 30000}, () => {
+      // [name, whether it is listed]
+      const cases = [
+        ['Alice (entry 1), Bob', true], ['Eve (entry 7)', true],
+        ['Ann (ENTRY 2)', true], ['Ann \uff08entry 2\uff09', true],
+        // A Cyrillic "е" in "entry".
+        ['Ann (\u0435ntry 2)', true],
+        ['First prize: a car \u2014 Dan', true], ['Car \u2015 Dan', true],
+        ['Car \u2013 Dan', true],
+        ['Entry 5', false], ['Ann-Marie Lee', false], ['Bo - Berg', false],
+        ['Car\u2014Dan', false], ['Sentry (gate 2)', false],
+      ];
+      const list = rules.normaliseEntrants(cases.map(([name]) => name)
+          .join('\n'));
+      assert.deepEqual(JSON.parse(JSON.stringify(list.recordWords)),
+          cases.flatMap(([name, listed], i) =>
+            listed ? [{name, entrant: i + 1}] : []));
+      const named = rules.normaliseEntrants('Entrant 1\nEntrant 2\nEntrant 3\n' +
+          'Entrant 1 (entry 1), Entrant 2\n');
+      assert.deepEqual([...rules.listWarnings(named)], ['Names that read like ' +
+          'the record\'s own words: "Entrant 1 (entry 1), Entrant 2" ' +
+          '(entry 4).']);
+      assert.equal(rules.recordWordsWarning(named),
+          rules.listWarnings(named)[0]);
+      assert.equal(rules.recordWordsWarning(rules.normaliseEntrants('Ann')),
+          '');
+    });
+
+test('prizes whose names look alike are listed, by their numbers',
+    {timeout: 30000}, () => {
+      const alike = 'Prizes whose names look alike, each a prize of its ' +
+          'own: ';
+      for (const [prizes, sentences] of [
+        [['Car', '\u0421ar', 'Bike'], [alike + '"Car" (prize 1), "\u0421ar" ' +
+            '(prize 2, Latin and Cyrillic).']],
+        [['Car', 'Bike', 'CAR', 'Car'], [alike + '"Car" (prize 1), "CAR" ' +
+            '(prize 3), "Car" (prize 4).']],
+        [['Car', 'CAR', 'Voucher', 'voucher\u00a0'], [
+          alike + '"Car" (prize 1), "CAR" (prize 2).',
+          alike + '"Voucher" (prize 3), "voucher<U+00A0>" (prize 4).']],
+        // The same prize twice is two prizes of one kind, not a look-alike.
+        [['Voucher', 'Voucher', 'A bicycle'], []],
+        [[], []],
+      ]) {
+        assert.deepEqual([...rules.prizeWarnings(prizes)], sentences,
+            JSON.stringify(prizes));
+      }
+    });

@@ -147,12 +147,13 @@ test('records of other shapes check correct: a value, no title, no reserves',
           unlisted.announcement);
       assert.equal(alone.correct, true, alone.answer);
       assert.match(alone.answer, /It gave no list's fingerprint, so nothing shows that the list, and the order of its names, was fixed before the seed was known: the list was compared with the record alone\.$/);
-      // Names a reader could take for one another are named in the answer.
+      // Names a reader could take for one another, or for the record's
+      // words, are named in the answer.
       const alike = await makeDraw({names: 'Alice\nALICE\nAli\u200bce\n' +
-          '\u0410lice\nBob\nCarol\n'});
+          '\u0410lice\nBob\nCarol (entry 1), Bob\n'});
       const named = await check(alike.record, alike.entrants);
       assert.equal(named.correct, true, named.answer);
-      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce" \(entries 1, 2, 3\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. The announcement was not compared/);
+      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce", "\u0410lice" \(entries 1, 2, 3, 4\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. Names that read like the record's own words: "Carol \(entry 1\), Bob" \(entry 6\)\. The announcement was not compared/);
     });
 
 // The record with its line n (from 1) replaced by the lines given.

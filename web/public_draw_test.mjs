@@ -575,10 +575,10 @@ test('names that read like the record\'s own words are listed',
       assert.deepEqual(JSON.parse(JSON.stringify(list.recordWords)),
           cases.flatMap(([name, listed], i) =>
             listed ? [{name, entrant: i + 1}] : []));
-      const named = rules.normaliseEntrants('Entrant 1\nEntrant 2\nEntrant 3\n' +
-          'Entrant 1 (entry 1), Entrant 2\n');
-      assert.deepEqual([...rules.listWarnings(named)], ['Names that read like ' +
-          'the record\'s own words: "Entrant 1 (entry 1), Entrant 2" ' +
+      const named = rules.normaliseEntrants('Entrant 1\nEntrant 2\n' +
+          'Entrant 3\nEntrant 1 (entry 1), Entrant 2\n');
+      assert.deepEqual([...rules.listWarnings(named)], ['Names that read ' +
+          'like the record\'s own words: "Entrant 1 (entry 1), Entrant 2" ' +
           '(entry 4).']);
       assert.equal(rules.recordWordsWarning(named),
           rules.listWarnings(named)[0]);

@@ -129,12 +129,16 @@ Numora.drawRecord = (function () {
     return count + ' ' + (count === 1 ? one : many);
   }
 
-  // A line of text an organiser writes (a title, a prize, a reason): ASCII
-  // white space trimmed and runs of it made one space, as values are; ''
-  // for none. what: "The title", ...
+  // A line of text an organiser writes (a title, a statement, a prize, a
+  // reason): ASCII white space trimmed and runs of it made one space, as
+  // values are; '' for none. It may hold no character that shows nothing,
+  // turns the text's direction or ends a line (publicDraw.checkShown):
+  // every reader of the record, the page, a printout or a program that
+  // splits lines at U+2028, must read the same line. what: "The title", ...
   function normaliseText(text, what) {
     const normalised = Numora.publicDraw.normalise(text || '');
     Numora.publicDraw.checkCharacters(normalised, what);
+    Numora.publicDraw.checkShown(normalised, what);
     return normalised;
   }
 
@@ -524,8 +528,10 @@ Numora.drawRecord = (function () {
     const reserves = prizesLine[2] === undefined ? 0 :
       readCount(prizesLine[2], 1, at, lines[at - 1], 'reserves');
     const prizes = [];
-    for (let prize; (prize = optional('Prize ' + (prizes.length + 1),
-        (text) => normaliseText(text, 'The prize'))) !== null;) {
+    for (;;) {
+      const name = 'Prize ' + (prizes.length + 1);
+      const prize = optional(name, (text) => normaliseText(text, name));
+      if (prize === null) break;
       prizes.push(prize);
     }
     if (prizes.length > 0 && prizes.length !== winners) {
@@ -731,7 +737,7 @@ Numora.drawRecord = (function () {
         at + 2, lineAt(lines, at + 1), 'Reason: ...');
       }
       try {
-        normaliseText(reason, 'The reason');
+        normaliseText(reason, 'The reason for substitution ' + number);
       } catch (error) {
         throw readError(error.message, at + 2, reason, 'Reason: ...');
       }

@@ -53,6 +53,15 @@ Numora.publicDraw = (function () {
   const HIDDEN = /[\p{Cf}\p{Cc}\p{Default_Ignorable_Code_Point}\u2800]|(?! )\p{White_Space}/gu;
   const BLANK = /^[\p{White_Space}\p{Cf}\p{Cc}\p{Default_Ignorable_Code_Point}\u2800]*$/u;
   const FORMAT = /[\p{Cf}\p{Default_Ignorable_Code_Point}]/gu;
+  // What a line an organiser writes (a title, a statement of the rules, a
+  // prize, a reason) may not hold, of what HIDDEN warns of in a name:
+  // control and format characters (U+202E, U+200B, ...), the code points
+  // that fonts draw as nothing, and those that end a line (U+2028, U+2029,
+  // NEL). Such a line reads one way on the page and another in a tool that
+  // splits it or turns its direction: a prize "Car" + U+202E shows the
+  // winner's entry 15 as 51. The ASCII white space that normalising turns
+  // into spaces is not among them.
+  const UNSHOWN = /(?![\t\n\v\f\r])[\p{Cc}\p{Cf}\p{Default_Ignorable_Code_Point}\p{Zl}\p{Zp}]/gu;
   const LATIN = /\p{Script=Latin}/u;
   const OTHER_SCRIPTS = [['Cyrillic', /\p{Script=Cyrillic}/u],
     ['Greek', /\p{Script=Greek}/u]];
@@ -134,6 +143,19 @@ Numora.publicDraw = (function () {
     if (blanks(given) > blanks(body(canonical))) changes.push('blank');
     if (text !== '' && !text.endsWith('\n')) changes.push('end');
     return changes.length > 0 ? changes : ['other'];
+  }
+
+  // Refuses a line an organiser writes that holds UNSHOWN characters,
+  // naming each as showName writes it. what: "The title", ...
+  function checkShown(text, what, line) {
+    const found = [...new Set(String(text).match(UNSHOWN))].map(showName);
+    if (found.length === 0) return;
+    fail(what + ' holds ' + (found.length === 1 ? found[0] +
+      ', a character that shows nothing or changes how the text around it ' +
+          'reads: remove it.' :
+      found.slice(0, -1).join(', ') + ' and ' + found[found.length - 1] +
+          ', characters that show nothing or change how the text around ' +
+          'them reads: remove them.'), line);
   }
 
   function utf8(text, what) {
@@ -335,13 +357,27 @@ Numora.publicDraw = (function () {
         '>');
   }
 
+  // Cyrillic and Greek letters that are drawn as a Latin letter, in one
+  // case or both, and that Latin letter; each pair of cases goes to one
+  // pair, so that folding case after them still folds "АННА" with "Анна".
+  const LATIN_LOOKS = new Map([
+    ['АВЕКМНОРСТУХЅІЈҮҺԚԜԀ', 'ABEKMHOPCTYXSIJYHQWD'],
+    ['авекмнорстухѕіјүһԛԝԁ', 'abekmhopctyxsijyhqwd'],
+    ['ΑΒΕΖΗΙΚΜΝΟΡΤΥΧϹ', 'ABEZHIKMNOPTYXC'],
+    ['αβεζηικμνορτυχϲ', 'abezhikmnoptyxc'],
+  ].flatMap(([from, to]) => Array.from(from, (letter, i) => [letter, to[i]])));
+  const LATIN_LOOKING = new RegExp('[' + [...LATIN_LOOKS.keys()].join('') +
+      ']', 'gu');
+
   // What two names that look alike have in common: the name under Unicode's
-  // compatibility normalisation (NFKC), without format characters, case
-  // folded, with Unicode's white space trimmed and each run of it made one
-  // space. Case folding is approximated by upper then lower case, which
+  // compatibility normalisation (NFKC), without format characters, its
+  // Cyrillic and Greek letters that look Latin made Latin (LATIN_LOOKS),
+  // case folded, with Unicode's white space trimmed and each run of it made
+  // one space. Case folding is approximated by upper then lower case, which
   // folds "ß" with "SS" as folding does.
   function lookAlikeKey(name) {
-    const bare = name.normalize('NFKC').replace(FORMAT, '');
+    const bare = name.normalize('NFKC').replace(FORMAT, '')
+        .replace(LATIN_LOOKING, (letter) => LATIN_LOOKS.get(letter));
     return bare.toUpperCase().toLowerCase().normalize('NFKC')
         .replace(FORMAT, '').replace(/\p{White_Space}+/gu, ' ')
         .replace(/^ | $/g, '');
@@ -352,9 +388,43 @@ Numora.publicDraw = (function () {
         character.codePointAt(0).toString(16).toUpperCase().padStart(4, '0'));
   }
 
+  // The texts that a reader could take for one another (see lookAlikeKey),
+  // in groups of two spellings or more: {names: the different spellings,
+  // numbers: where each text of the group stands, from 1}, in the order of
+  // first appearance. Texts written the same are one spelling. keys: the
+  // texts' lookAlikeKeys, where already made.
+  function alikeGroups(texts, keys = texts.map(lookAlikeKey)) {
+    const alike = new Map();
+    texts.forEach((text, index) => {
+      const key = keys[index];
+      if (!alike.has(key)) alike.set(key, {names: [], numbers: []});
+      const group = alike.get(key);
+      if (!group.names.includes(text)) group.names.push(text);
+      group.numbers.push(index + 1);
+    });
+    return [...alike.values()].filter((group) => group.names.length > 1);
+  }
+
+  // The alphabets a text mixes, Latin first, such as ['Latin',
+  // 'Cyrillic']; null for a text of one.
+  function mixedScripts(text) {
+    const others = OTHER_SCRIPTS.filter(([, script]) => script.test(text));
+    return LATIN.test(text) && others.length > 0 ?
+      ['Latin', ...others.map(([script]) => script)] : null;
+  }
+
+  // What a winner's or a substitution's line of a record says after a name,
+  // "(entry 4" and on, and what stands between a prize and its winner, " — "
+  // (or a dash drawn much like it): a name that holds them reads there as
+  // more than it is, "Alice (entry 1), Bob (entry 6)" as two entrants.
+  // Tested on the name's lookAlikeKey, which folds "（ENTRY" and a Cyrillic
+  // "е" in with them.
+  const RECORD_WORDS = /\(entry|\s[\u2012-\u2015\u2e3a\u2e3b\ufe58]\s/u;
+
   // The list of entrants, one a line (read as fileLines reads it), each
   // line trimmed of ASCII white space and blank lines dropped. Gives
-  // {text, names, count, fingerprint, repeated, lookAlikes, hidden, mixed}:
+  // {text, names, count, fingerprint, repeated, lookAlikes, hidden, mixed,
+  // recordWords}:
   // - text is the lines joined by LF with a final LF (the file whose
   //   sha256sum is the fingerprint), names[i - 1] is entrant i;
   // - repeated lists each name given more than once, {name, times};
@@ -365,6 +435,8 @@ Numora.publicDraw = (function () {
   //   {name, entrant, characters: ['U+200B', ...]};
   // - mixed lists the names that mix Latin letters with Cyrillic or Greek
   //   ones, {name, entrant, scripts: ['Latin', 'Cyrillic']};
+  // - recordWords lists the names that read like the record's own words
+  //   about an entry (see RECORD_WORDS), {name, entrant};
   // each in the order of first appearance. Every line stays an entry of its
   // own. A line with no visible character is refused: an Error whose line
   // is the line's number.
@@ -390,42 +462,49 @@ Numora.publicDraw = (function () {
           'from.');
     }
     const times = new Map();
-    const alike = new Map();
     const hidden = [];
     const mixed = [];
+    const recordWords = [];
+    const keys = names.map(lookAlikeKey);
     names.forEach((name, index) => {
       times.set(name, (times.get(name) || 0) + 1);
-      const key = lookAlikeKey(name);
-      if (!alike.has(key)) alike.set(key, {names: [], entrants: []});
-      const group = alike.get(key);
-      if (!group.names.includes(name)) group.names.push(name);
-      group.entrants.push(index + 1);
       const characters = codePoints(name);
       if (characters.length > 0) {
         hidden.push({name, entrant: index + 1, characters});
       }
-      const others = OTHER_SCRIPTS.filter(([, script]) => script.test(name));
-      if (LATIN.test(name) && others.length > 0) {
-        mixed.push({name, entrant: index + 1,
-          scripts: ['Latin', ...others.map(([script]) => script)]});
+      const scripts = mixedScripts(name);
+      if (scripts) mixed.push({name, entrant: index + 1, scripts});
+      if (RECORD_WORDS.test(keys[index])) {
+        recordWords.push({name, entrant: index + 1});
       }
     });
     const repeated = [];
     for (const [name, count] of times) {
       if (count > 1) repeated.push({name, times: count});
     }
-    const lookAlikes = [...alike.values()].filter((g) => g.names.length > 1);
+    const lookAlikes = alikeGroups(names, keys).map((group) =>
+      ({names: group.names, entrants: group.numbers}));
     const listText = names.join('\n') + '\n';
     return {text: listText, names, count: names.length,
       fingerprint: fingerprint(listText), repeated, lookAlikes, hidden,
-      mixed};
+      mixed, recordWords};
+  }
+
+  const quoted = (name) => '"' + showName(name) + '"';
+
+  // The sentence that names the list's names that read like the record's
+  // words (normaliseEntrants' recordWords), '' for none: the page says it
+  // as the check does.
+  function recordWordsWarning(list) {
+    return list.recordWords.length === 0 ? '' : 'Names that read like the ' +
+        'record\'s own words: ' + list.recordWords.map((entry) =>
+      quoted(entry.name) + ' (entry ' + entry.entrant + ')').join(', ') + '.';
   }
 
   // What a reader of the list should know of names that look alike, hide
-  // characters or mix scripts (normaliseEntrants' lists), as sentences;
-  // none for a plain list.
+  // characters, mix scripts or read like the record's words
+  // (normaliseEntrants' lists), as sentences; none for a plain list.
   function listWarnings(list) {
-    const quoted = (name) => '"' + showName(name) + '"';
     const sentences = [];
     if (list.lookAlikes.length > 0) {
       sentences.push('Names that look alike, each an entry of its own: ' +
@@ -444,7 +523,24 @@ Numora.publicDraw = (function () {
               ' (entry ' + entry.entrant + ', ' +
               entry.scripts.join(' and ') + ')').join(', ') + '.');
     }
+    const words = recordWordsWarning(list);
+    if (words !== '') sentences.push(words);
     return sentences;
+  }
+
+  // What a reader of the announcement should know of prizes (their names,
+  // in the order won) whose names look alike: a sentence for each group,
+  // naming each prize by its number and, where it mixes alphabets, which.
+  // Prizes of one name, "Voucher" twice, are not named: the record numbers
+  // each prize and names its winner beside it, so they cannot be taken for
+  // one another.
+  function prizeWarnings(prizes) {
+    return alikeGroups(prizes).map((group) => 'Prizes whose names look ' +
+        'alike, each a prize of its own: ' + group.numbers.map((number) => {
+      const scripts = mixedScripts(prizes[number - 1]);
+      return quoted(prizes[number - 1]) + ' (prize ' + number +
+          (scripts ? ', ' + scripts.join(' and ') : '') + ')';
+    }).join(', ') + '.');
   }
 
   // An entrant looking up their own entry: `query` (a name or ticket code,
@@ -531,10 +627,10 @@ Numora.publicDraw = (function () {
 
   return {
     MOST_DRAWN, MOST_ENTRANTS, SPACES, trim, normalise, checkCharacters,
-    fileLines, copyChanges,
-    sha256, sha256Hex, toHex,
+    fileLines, copyChanges, checkShown, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, formPlaces, fitValue, showName,
-    normaliseEntrants, listWarnings, findEntry, fingerprint,
+    normaliseEntrants, listWarnings, recordWordsWarning, prizeWarnings,
+    findEntry, fingerprint,
   };
 })();
 

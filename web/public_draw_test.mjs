@@ -401,8 +401,17 @@ test('names that look alike, hide characters or mix scripts are listed',
         [['Bob', '\u202eboB'], [{names: ['Bob', '\u202eboB'],
           entrants: [1, 2]}], [{name: '\u202eboB', entrant: 2,
           characters: ['U+202E']}], []],
-        [['Alice', '\u0410lice'], [], [], [{name: '\u0410lice',
-          entrant: 2, scripts: ['Latin', 'Cyrillic']}]],
+        // A Cyrillic letter drawn as a Latin one looks like it, in either
+        // case; one that is not drawn so ("н") does not.
+        [['Alice', '\u0410lice'], [{names: ['Alice', '\u0410lice'],
+          entrants: [1, 2]}], [], [{name: '\u0410lice', entrant: 2,
+          scripts: ['Latin', 'Cyrillic']}]],
+        [['TOM', '\u0422\u041e\u041c', 'Anna', '\u0410\u043d\u043d\u0430',
+          '\u0410\u041d\u041d\u0410', '\u03a4\u039f\u039c'],
+        [{names: ['TOM', '\u0422\u041e\u041c', '\u03a4\u039f\u039c'],
+          entrants: [1, 2, 6]},
+          {names: ['\u0410\u043d\u043d\u0430', '\u0410\u041d\u041d\u0410'],
+            entrants: [4, 5]}], [], []],
         [['\u0391lpha'], [], [], [{name: '\u0391lpha', entrant: 1,
           scripts: ['Latin', 'Greek']}]],
         // Compatibility forms, and folding beyond lower case.
@@ -511,5 +520,111 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
         // As JSON: the modules' arrays come from a context of their own.
         assert.equal(JSON.stringify([found.entries, found.places,
           found.answer]), JSON.stringify([entries, places, answer]), query);
+      }
+    });
+
+// The characters a line an organiser writes may not hold: direction and
+// other format characters, zero-width ones, code points drawn as nothing,
+// controls and the ends of lines that are not ASCII's.
+const UNSHOWN = ['\u202a', '\u202e', '\u2066', '\u2069', '\u200e', '\u200f',
+  '\u200b', '\u200d', '\u2060', '\ufeff', '\u00ad', '\u061c', '\u034f',
+  '\u3164', '\ufe0f', '\u{e0041}', '\u2028', '\u2029', '\u0085', '\u0007',
+  '\u007f', '\u009b'];
+
+test('an organiser\'s lines refuse characters that show nothing or end a ' +
+    'line, naming them', {timeout: 30000}, () => {
+  const texts = Numora.drawRecord;
+  const name = (character) => '<U+' + character.codePointAt(0).toString(16)
+      .toUpperCase().padStart(4, '0') + '>';
+  for (const character of UNSHOWN) {
+    throwsWith(() => texts.normaliseTitle('Spring' + character + ' raffle'),
+        'The title holds ' + name(character) + ', a character that shows ' +
+        'nothing or changes how the text around it reads: remove it.',
+        name(character));
+  }
+  throwsWith(() => texts.normaliseTitle('Car\u202e (51 yrtne)\u2028Seed: ' +
+      '42\u202e'), 'The title holds <U+202E> and <U+2028>, characters that ' +
+      'show nothing or change how the text around them reads: remove them.');
+  // Each of the organiser's lines goes through the same refusal, under its
+  // own name.
+  const list = rules.normaliseEntrants('Alice\nBob\nCarol\n');
+  const draw = {winners: 1, reserves: 1, numbers: [1, 2],
+    time: new Date(0), prizes: []};
+  const announce = (settings) => texts.makeAnnouncement({version: '1',
+    winners: 1, reserves: 0, list, source: {kind: 'drand', round: 1},
+    ...settings});
+  for (const [run, message] of [
+    [() => texts.normaliseText('Riverside PTA\u0085Seed: 42', '"Organiser"'),
+      /^"Organiser" holds <U\+0085>, a character/],
+    [() => announce({paperwork: {claimDeadline: '2027-04-01\u200b'}}),
+      /^"Claim deadline" holds <U\+200B>, a character/],
+    [() => announce({title: 'Raffle\u2029'}), /^The title holds <U\+2029>/],
+    [() => texts.readPrizeNames('A bicycle\nCar\u202e'),
+      /^Line 2 of the prizes holds <U\+202E>/],
+    [() => announce({prizes: ['Car\u2066']}), /^Prize 1 holds <U\+2066>/],
+    [() => texts.substitutionsMade(draw, [{prize: 1, time: new Date(1),
+      reason: 'away\u2028Substitution 2, prize 1'}]),
+    /^The reason holds <U\+2028>/],
+  ]) {
+    throwsWith(run, message, String(message));
+  }
+  // What the lines may hold: ASCII white space becomes single spaces, and
+  // other spaces, dashes, emoji and other alphabets are text like any.
+  for (const [text, normalised] of [
+    [' Spring\traffle\r\n2027 \f', 'Spring raffle 2027'],
+    ['10\u00a0000 \u20ac \u2014 \u{1f6b2} \u0410\u043d\u043d\u0430 \u3000',
+      '10\u00a0000 \u20ac \u2014 \u{1f6b2} \u0410\u043d\u043d\u0430 \u3000'],
+  ]) {
+    assert.equal(texts.normaliseTitle(text), normalised);
+  }
+});
+
+test('names that read like the record\'s own words are listed',
+    {timeout: 30000}, () => {
+      // [name, whether it is listed]
+      const cases = [
+        ['Alice (entry 1), Bob', true], ['Eve (entry 7)', true],
+        ['Ann (ENTRY 2)', true], ['Ann \uff08entry 2\uff09', true],
+        // A Cyrillic "е" in "entry".
+        ['Ann (\u0435ntry 2)', true],
+        ['First prize: a car \u2014 Dan', true], ['Car \u2015 Dan', true],
+        ['Car \u2013 Dan', true],
+        ['Entry 5', false], ['Ann-Marie Lee', false], ['Bo - Berg', false],
+        ['Car\u2014Dan', false], ['Sentry (gate 2)', false],
+      ];
+      const list = rules.normaliseEntrants(cases.map(([name]) => name)
+          .join('\n'));
+      assert.deepEqual(JSON.parse(JSON.stringify(list.recordWords)),
+          cases.flatMap(([name, listed], i) =>
+            listed ? [{name, entrant: i + 1}] : []));
+      const named = rules.normaliseEntrants('Entrant 1\nEntrant 2\n' +
+          'Entrant 3\nEntrant 1 (entry 1), Entrant 2\n');
+      assert.deepEqual([...rules.listWarnings(named)], ['Names that read ' +
+          'like the record\'s own words: "Entrant 1 (entry 1), Entrant 2" ' +
+          '(entry 4).']);
+      assert.equal(rules.recordWordsWarning(named),
+          rules.listWarnings(named)[0]);
+      assert.equal(rules.recordWordsWarning(rules.normaliseEntrants('Ann')),
+          '');
+    });
+
+test('prizes whose names look alike are listed, by their numbers',
+    {timeout: 30000}, () => {
+      const alike = 'Prizes whose names look alike, each a prize of its ' +
+          'own: ';
+      for (const [prizes, sentences] of [
+        [['Car', '\u0421ar', 'Bike'], [alike + '"Car" (prize 1), "\u0421ar" ' +
+            '(prize 2, Latin and Cyrillic).']],
+        [['Car', 'Bike', 'CAR', 'Car'], [alike + '"Car" (prize 1), "CAR" ' +
+            '(prize 3), "Car" (prize 4).']],
+        [['Car', 'CAR', 'Voucher', 'voucher\u00a0'], [
+          alike + '"Car" (prize 1), "CAR" (prize 2).',
+          alike + '"Voucher" (prize 3), "voucher<U+00A0>" (prize 4).']],
+        // The same prize twice is two prizes of one kind, not a look-alike.
+        [['Voucher', 'Voucher', 'A bicycle'], []],
+        [[], []],
+      ]) {
+        assert.deepEqual([...rules.prizeWarnings(prizes)], sentences,
+            JSON.stringify(prizes));
       }
     });

@@ -157,13 +157,32 @@
         () => texts.readPrizeNames(value('prize-names')));
   }
 
-  // How many prizes are named, 0 for none or while they do not read.
+  // The prizes named, [] for none or while they do not read.
   function namedPrizes() {
     try {
-      return readPrizes().length;
+      return readPrizes();
     } catch (error) {
-      return 0;
+      return [];
     }
+  }
+
+  function readTitle() {
+    return atField('draw-title',
+        () => texts.normaliseTitle(value('draw-title')));
+  }
+
+  // What the organiser states of the raffle's rules, name as
+  // drawRecord.PAPERWORK gives it.
+  function readStatement(id, name) {
+    return atField(id, () => texts.normaliseText(value(id), '"' + name + '"'));
+  }
+
+  // The reason a prize goes to a reserve, as the record will give it.
+  function readReason() {
+    const reason = atField('substitute-reason',
+        () => texts.normaliseText(value('substitute-reason'), 'The reason'));
+    if (reason === '') throw new FieldError('substitute-reason', NO_REASON);
+    return reason;
   }
 
   function seedSource() {
@@ -193,13 +212,10 @@
   // announcement, or the fields' messages (errors: field id -> message).
   function readAnnounceFields(errors) {
     const read = (reader) => collect(errors, reader);
-    const title = read(() => atField('draw-title',
-        () => texts.normaliseTitle(value('draw-title'))));
+    const title = read(readTitle);
     const paperwork = {};
     for (const [key, name] of texts.PAPERWORK) {
-      const id = PAPERWORK_FIELDS[key];
-      paperwork[key] = read(() => atField(id,
-          () => texts.normaliseText(value(id), '"' + name + '"')));
+      paperwork[key] = read(() => readStatement(PAPERWORK_FIELDS[key], name));
     }
     const prizes = read(readPrizes);
     // Named prizes are the winners; the field shows their number.
@@ -381,10 +397,10 @@
     const shown = state.draw;
     if (shown.phase !== 'drawn') return;
     const draw = shown.draw;
-    const reason = parts.normalise(value('substitute-reason'));
-    setErrors('substitute', reason === '' ?
-      {'substitute-reason': NO_REASON} : {});
-    if (reason === '') {
+    const errors = {};
+    const reason = collect(errors, readReason);
+    setErrors('substitute', errors);
+    if (reason === null) {
       state.substituted = {status: 'Nothing was recorded: see the message ' +
           'at the reason.', failed: true};
       render();
@@ -576,6 +592,8 @@
       info.push(entrant(name.entrant) + ' mixes ' +
           name.scripts.join(' and ') + ' letters.');
     }
+    const words = parts.recordWordsWarning(list);
+    if (words !== '') info.push(words);
     return info;
   }
 
@@ -630,8 +648,12 @@
 
     // Announce. Named prizes set the number of winners.
     const named = namedPrizes();
-    $('winners-count').readOnly = named > 0;
-    if (named > 0) $('winners-count').value = String(named);
+    $('winners-count').readOnly = named.length > 0;
+    if (named.length > 0) $('winners-count').value = String(named.length);
+    const prizeWarnings = parts.prizeWarnings(named);
+    $('prize-names-info').hidden = prizeWarnings.length === 0;
+    $('prize-names-info').replaceChildren(...prizeWarnings.map((text) =>
+      paragraph(text, 'warning')));
     const drandChosen = seedSource() === 'drand';
     $('drand-source').hidden = !drandChosen;
     $('value-source').hidden = drandChosen;
@@ -703,11 +725,13 @@
   // The fields whose text is checked on its own: a message at one of them
   // goes as soon as what it holds passes.
   const RECHECKED = {
+    'draw-title': readTitle,
+    ...Object.fromEntries(texts.PAPERWORK.map(([key, name]) =>
+      [PAPERWORK_FIELDS[key], () => readStatement(PAPERWORK_FIELDS[key],
+          name)])),
     'winners-count': () => count('winners-count', 1),
     'prize-names': readPrizes,
-    'substitute-reason': () => {
-      if (blank(value('substitute-reason'))) throw new Error(NO_REASON);
-    },
+    'substitute-reason': readReason,
     'reserves-count': () => count('reserves-count', 0),
     'drand-time': () => readDrandTime(new Date()),
     'value-form': () => parts.parseValueForm(value('value-form')),

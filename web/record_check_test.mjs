@@ -163,12 +163,13 @@ test('records of other shapes check correct: a value, no title, no reserves',
           unlisted.announcement);
       assert.equal(alone.correct, true, alone.answer);
       assert.match(alone.answer, /It gave no list's fingerprint, so nothing shows that the list, and the order of its names, was fixed before the seed was known: the list was compared with the record alone\.$/);
-      // Names a reader could take for one another are named in the answer.
+      // Names a reader could take for one another, or for the record's
+      // words, are named in the answer.
       const alike = await makeDraw({names: 'Alice\nALICE\nAli\u200bce\n' +
-          '\u0410lice\nBob\nCarol\n'});
+          '\u0410lice\nBob\nCarol (entry 1), Bob\n'});
       const named = await check(alike.record, alike.entrants);
       assert.equal(named.correct, true, named.answer);
-      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce" \(entries 1, 2, 3\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. The announcement was not compared/);
+      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce", "\u0410lice" \(entries 1, 2, 3, 4\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. Names that read like the record's own words: "Carol \(entry 1\), Bob" \(entry 6\)\. The announcement was not compared/);
     });
 
 // The record with its line n (from 1) replaced by the lines given.
@@ -271,6 +272,17 @@ const FORGED = [
   ['another count of entrants', (r) => withLine(r, 8, 'Entrants: 7'), 8],
   ['a title that is not UTF-8', (r) => withLine(r, 3, 'Title: Spring ' +
       'raffle \ufffd'), 3, /The title holds the character U\+FFFD/],
+  // A line that one reader shows whole and another splits in two, or
+  // reads backwards.
+  ['a title holding U+2028 and a made-up list\'s fingerprint',
+    (r) => r.replace(TITLE, TITLE + '\u2028Entrants: 40; the list\'s ' +
+        'fingerprint (SHA-256 of entrants.txt) is ' + '0'.repeat(64) + '.'),
+    3, /U\+2028/],
+  ['a title holding NEL and a made-up seed', (r) => r.replace(TITLE,
+      TITLE + '\u0085Seed: 42'), 3, /U\+0085/],
+  ['a title turned right to left', (r) => r.replace(TITLE,
+      '\u202e' + [...TITLE].reverse().join('')), 3,
+  /The title holds <U\+202E>, a character that shows nothing or changes how the text around it reads: remove it\.$/],
   ['a line before the title', (r) => 'Hello\n' + r, 1,
     /This is not a Numora draw record/],
   ['a no-break space ending a line', (r) => withLine(r, 14,
@@ -573,6 +585,60 @@ test('named prizes, tickets, paperwork and substitutions check correct',
       assert.match(raffle.announcement, /\nPrizes: 3 winners, then 3 reserves, in the order drawn\.\nPrize 1: First prize: a bicycle\nPrize 2: Second prize: a hamper\nPrize 3: Third prize: a book token\nEntrants: 8; /);
       assert.match(raffle.announcement, /A winner who does not claim their prize is replaced by the next reserve not yet used/);
     });
+
+// The organiser's lines of the raffle's record and announcement, each
+// with a character that shows nothing or ends a line, and what a reader
+// who does not see it would be told: [what, the line as written, what is
+// put after it].
+const SEED_LINE = 'Seed: 42';
+const ORGANISER_LINES = [
+  ['the title', 'Title: ' + TITLE, 'Entrants: 40; the list\'s fingerprint ' +
+      '(SHA-256 of entrants.txt) is ' + '0'.repeat(64) + '.'],
+  ['the organiser', 'Organiser: ' + PAPERWORK.organiser, SEED_LINE],
+  ['the claim deadline', 'Claim deadline: ' + PAPERWORK.claimDeadline,
+    '2027-12-31'],
+  ['a prize', 'Prize 1: ' + PRIZES[0], '(51 yrtne) 51 tnartnE'],
+  ['a reason', 'Reason: could not be reached', 'Substitution 3, prize 1 ' +
+      '(First prize: a bicycle), at 2027-01-07 17:30:00 UTC: from Alice ' +
+      '(entry 1) to reserve 3, Erin (entry 8).'],
+];
+// A direction control, a zero-width space, a line separator and NEL.
+const UNSHOWN = ['\u202e', '\u200b', '\u2028', '\u0085'];
+
+test('an organiser\'s line with a character that shows nothing or ends a ' +
+    'line is "Not correct" at that line, in the record and the announcement',
+{timeout: 240000}, async () => {
+  const name = (character) => new RegExp('<U\\+' +
+      character.codePointAt(0).toString(16).toUpperCase().padStart(4, '0') +
+      '>');
+  const forged = (text, line, character, more) => {
+    const lines = text.split('\n');
+    const at = lines.indexOf(line);
+    lines[at] += character + more;
+    return [lines.join('\n'), at + 1];
+  };
+  for (const [what, line, more] of ORGANISER_LINES) {
+    for (const character of UNSHOWN) {
+      const where = what + ' with ' + name(character).source;
+      const [record, recordLine] = forged(raffle.record, line, character,
+          more);
+      const result = await check(record, TICKETS);
+      assert.equal(result.correct, false, where + ': ' + result.answer);
+      assert.match(result.answer, new RegExp('^Not correct\\. Line ' +
+          recordLine + ' of the record '), where);
+      assert.equal(result.differences[0].line, recordLine, where);
+      assert.match(result.answer, name(character), where);
+      if (what === 'a reason') continue;
+      const [announcement, announced] = forged(raffle.announcement, line,
+          character, more);
+      const against = await check(raffle.record, TICKETS, announcement);
+      assert.equal(against.correct, false, where + ': ' + against.answer);
+      assert.match(against.answer, new RegExp('^Not correct\\. Line ' +
+          announced + ' of the announcement '), where);
+      assert.match(against.answer, name(character), where);
+    }
+  }
+});
 
 test('forged prizes, substitutions and paperwork check "Not correct"',
     {timeout: 240000}, async () => {

@@ -1166,6 +1166,66 @@ Reason: did not ` +
     }
   });
 
+  test('the organiser\'s lines refuse a direction control or a line ' +
+      'separator at their fields, naming it', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    // The field, what is written there with {} where the character goes,
+    // and what its message says.
+    const fields = [
+      ['draw-title', 'Spring raffle{}Seed: 42', /^The title holds/],
+      ['organiser', 'Riverside PTA{}Seed: 42', /^"Organiser" holds/],
+      ['prize-names', 'A bicycle\nCar{}(51 yrtne)',
+        /^Line 2 of the prizes holds/],
+      ['substitute-reason', 'away{}Reason: claimed', /^The reason holds/],
+    ];
+    const characters = [['\u202e', '<U+202E>'], ['\u2028', '<U+2028>']];
+    let record = null;
+    for (const [field, text, message] of fields) {
+      if (field === 'substitute-reason') {
+        await page.fill('#prize-names', '');
+        await announce(page);
+        record = await draw(page, JSON.stringify(ROUND));
+        assert.notEqual(record, '');
+      }
+      for (const [character, name] of characters) {
+        await page.fill(`#${field}`, text.replace('{}', character));
+        await page.click(record === null ? '#announce' : '#substitute');
+        const said = await fieldError(page, field);
+        assert.match(said, message, field);
+        assert.ok(said.includes(name), said);
+        if (record === null) {
+          assert.match(await page.textContent('#announce-status'),
+              /^Nothing was written/);
+        } else {
+          assert.equal(await page.inputValue('#record'), record);
+        }
+      }
+      // The message goes once the field holds a line that shows as it is.
+      await page.fill(`#${field}`, text.replace('{}', ' '));
+      assert.equal(await page.getAttribute(`#${field}`, 'aria-invalid'),
+          'false', field);
+    }
+    assert.deepEqual(page.errors, []);
+    await close(page);
+  });
+
+  test('prizes whose names look alike are listed before the draw',
+      {timeout: CASE_MS}, async () => {
+        const page = await openPublic();
+        // A Latin and a Cyrillic "Car", and "CAR".
+        await page.fill('#prize-names', 'Car\nA bicycle\n\u0421ar\nCAR');
+        const info = await page.textContent('#prize-names-info');
+        assert.match(info, /look alike/);
+        for (const prize of ['"Car" (prize 1)', '"\u0421ar" (prize 3, ' +
+            'Latin and Cyrillic)', '"CAR" (prize 4)']) {
+          assert.ok(info.includes(prize), info);
+        }
+        // The same prize twice is two of a kind.
+        await page.fill('#prize-names', 'Voucher\nVoucher');
+        assert.equal(await page.textContent('#prize-names-info'), '');
+        await close(page);
+      });
+
   test('what Draw cannot take is refused at its field, and nothing is drawn',
       {timeout: CASE_MS}, async () => {
     const page = await openPublic();
@@ -1230,9 +1290,10 @@ Reason: did not ` +
         const page = await openPublic();
         // ALICE in capitals, with a zero-width space, and with a Cyrillic A.
         await page.fill('#entrants',
-            'Alice\nBob\nALICE\nAli\u200bce\n\u0410lice\nBob\n');
+            'Alice\nBob\nALICE\nAli\u200bce\n\u0410lice\nBob\n' +
+            'Bob (entry 2), Alice\n');
         const info = await page.textContent('#entrants-info');
-        assert.match(info, /^6 entrants/);
+        assert.match(info, /^7 entrants/);
         assert.match(info, /Bob \(2 times\)/);
         assert.match(info, /look alike/);
         for (const entrant of ['Alice (entry 1)', 'ALICE (entry 3)',
@@ -1241,6 +1302,8 @@ Reason: did not ` +
         }
         assert.match(info, /U\+200B/);
         assert.match(info, /Cyrillic/);
+        assert.ok(info.includes('Names that read like the record\'s own ' +
+            'words: "Bob (entry 2), Alice" (entry 7).'), info);
         await close(page);
       });
 

@@ -435,12 +435,16 @@ test('numora-check.js prints the answer and exits 0, 1 or 2',
         assert.equal(wrong.status, 1, wrong.stderr);
         assert.equal(wrong.stdout, 'Not correct. Line 20 of the record reads ' +
             '"2. Frank (entry 4)" where it should read "2. Dan (entry 4)".\n');
+        // An announcement file that is empty or blank is a failed download,
+        // never the same as none.
         for (const args of [[record], [record, entrants, announcement, record],
-          [record, path.join(dir, 'missing.txt')]]) {
+          [record, path.join(dir, 'missing.txt')],
+          [record, entrants, file('empty.txt', '')],
+          [record, entrants, file('blank.txt', ' \n\t\r\n')]]) {
           const bad = run(...args);
           assert.equal(bad.status, 2, args.join(' '));
           assert.equal(bad.stdout, '');
-          assert.match(bad.stderr, /^numora-check: (give the record.*\nusage: node numora-check\.js RECORD ENTRANTS \[ANNOUNCEMENT\]|cannot read .*missing\.txt: .*)\n$/);
+          assert.match(bad.stderr, /^numora-check: (give the record.*\nusage: node numora-check\.js RECORD ENTRANTS \[ANNOUNCEMENT\]|cannot read .*missing\.txt: .*|.*(empty|blank)\.txt is empty or only white space: give the announcement as it was published, or leave it out to check the record alone\.\nusage: .*)\n$/);
         }
       } finally {
         fs.rmSync(dir, {recursive: true, force: true});
@@ -851,28 +855,6 @@ test('a record cut off says where it ends and what should follow',
           'read "Reason: \\.\\.\\."\\.'));
     });
 
-test('numora-check.js refuses an announcement that is empty or blank',
-    {timeout: 60000}, () => {
-      const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-check-'));
-      const file = (name, text) => {
-        fs.writeFileSync(path.join(dir, name), text);
-        return path.join(dir, name);
-      };
-      try {
-        const record = file('record.txt', base.record);
-        const entrants = file('entrants.txt', NAMES);
-        for (const text of ['', ' \n\t\r\n']) {
-          const run = spawnSync(process.execPath, [process.env.NUMORA_CHECK_JS,
-            record, entrants, file('announcement.txt', text)],
-          {encoding: 'utf8', timeout: 30000});
-          assert.equal(run.status, 2, JSON.stringify(text));
-          assert.equal(run.stdout, '');
-          assert.match(run.stderr, /^numora-check: .*announcement\.txt is empty or only white space: give the announcement as it was published, or leave it out to check the record alone\.\nusage: /);
-        }
-      } finally {
-        fs.rmSync(dir, {recursive: true, force: true});
-      }
-      // The page's check says the same of a blank announcement.
-      return assert.rejects(check(base.record, NAMES, ' \n'),
-          {message: recordCheck.EMPTY_ANNOUNCEMENT});
-    });
+test('the page\'s check refuses an announcement of white space alone',
+    {timeout: 60000}, () => assert.rejects(check(base.record, NAMES, ' \n'),
+    {message: recordCheck.EMPTY_ANNOUNCEMENT}));

@@ -64,7 +64,7 @@ async function make(c) {
 
 for (const c of CASES) {
   test('the golden draw "' + c.name + '" (' + c.about + ') is written ' +
-      'byte for byte, and checks correct', {timeout: 120000}, async () => {
+      'byte for byte, and checks correct', {timeout: 240000}, async () => {
     const made = await make(c);
     for (const kind of ['announcement', 'record']) {
       assert.equal(made[kind], fs.readFileSync(

@@ -49,17 +49,41 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
   "-sEXPORTED_FUNCTIONS=['_malloc','_free']"
   "-sEXPORTED_RUNTIME_METHODS=['HEAPU8','HEAPU32','stringToUTF8','lengthBytesUTF8','UTF8ToString']")
 
+# The scripts in their one order, index.html's, and what each needs, as
+# web/script_order.mjs reads them: the page's, worker.js's, and those of
+# numora-check.js. Configure runs again when index.html or a script (whose
+# header names what it needs) changes.
+find_program(NUMORA_NODE node REQUIRED)
+function(numora_web_scripts variable)
+  execute_process(
+    COMMAND ${NUMORA_NODE} ${PROJECT_SOURCE_DIR}/web/script_order.mjs ${ARGN}
+    OUTPUT_VARIABLE scripts RESULT_VARIABLE status ERROR_VARIABLE error)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "web/script_order.mjs ${ARGN}: ${error}")
+  endif()
+  string(STRIP "${scripts}" scripts)
+  string(REPLACE "\n" ";" scripts "${scripts}")
+  set(${variable} ${scripts} PARENT_SCOPE)
+endfunction()
+file(GLOB numora_web_sources CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/web/*.js)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/web/index.html ${numora_web_sources})
+numora_web_scripts(numora_page_scripts page)
+numora_web_scripts(numora_worker_scripts worker)
+list(TRANSFORM numora_worker_scripts PREPEND ${PROJECT_SOURCE_DIR}/web/)
+
 # The page itself: its files copied beside worker.js, the worker's core and
 # scripts wrapped in a function so that the page can start it as a worker
 # from a Blob (a page opened from disk may not start a worker from a file).
-set(numora_page_files index.html style.css page_modes.js page.js
-  command_line.js result_view.js worker_client.js save_file.js copy_text.js
-  field_error.js public_draw.js drand.js draw_record.js record_check.js
-  public_draw_view.js entrants_import.js entrants_import_view.js LICENSE
-  README.txt)
-set(numora_worker_scripts
-  ${PROJECT_SOURCE_DIR}/web/ball_reader.js
-  ${PROJECT_SOURCE_DIR}/web/worker_main.js)
+# The scripts the build makes (worker.js, build_info.js, curves.js, csv.js)
+# are not in the sources.
+set(numora_page_files index.html style.css LICENSE README.txt)
+foreach(script IN LISTS numora_page_scripts)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/web/${script})
+    list(APPEND numora_page_files ${script})
+  endif()
+endforeach()
 set(numora_web_dir ${PROJECT_BINARY_DIR}/web)
 add_custom_command(
   OUTPUT ${numora_web_dir}/worker.js
@@ -104,7 +128,6 @@ Numora.webAddress = @numora_web_address@;
 # node_modules/.package-lock.json last), and runs no package's install
 # script: esbuild works without its own.
 find_program(NUMORA_NPM npm REQUIRED)
-find_program(NUMORA_NODE node REQUIRED)
 set(numora_npm_dir ${PROJECT_BINARY_DIR}/web-tests)
 set(numora_npm_installed ${numora_npm_dir}/node_modules/.package-lock.json)
 file(MAKE_DIRECTORY ${numora_npm_dir})
@@ -145,11 +168,11 @@ numora_web_bundle(csv.js csv_entry.mjs NumoraCsv)
 # numora-check.js: the page's check of a draw's record for node, beside
 # numora.js, which it runs to draw again.
 set(numora_check_js ${PROJECT_BINARY_DIR}/numora-check.js)
-set(numora_check_scripts public_draw.js drand.js draw_record.js
-  record_check.js check_console.js)
+numora_web_scripts(numora_check_scripts for record_check.js check_console.js)
+list(REMOVE_ITEM numora_check_scripts curves.js)
 list(TRANSFORM numora_check_scripts PREPEND ${PROJECT_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${numora_check_js}
-  COMMAND ${CMAKE_COMMAND} -DWEB=${PROJECT_SOURCE_DIR}/web
+  COMMAND ${CMAKE_COMMAND} "-DSCRIPTS=${numora_check_scripts}"
           -DCURVES=${numora_web_dir}/curves.js -DVERSION=${PROJECT_VERSION}
           -DOUT=${numora_check_js} -P ${PROJECT_SOURCE_DIR}/cmake/web_check.cmake
   DEPENDS ${numora_web_dir}/curves.js ${numora_check_scripts}

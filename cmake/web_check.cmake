@@ -2,8 +2,10 @@
 # program for node, from the same scripts the page loads (curves.js, the
 # bundle of the curve and SHA-256, then the DOM-free modules) and the
 # console's own part, check_console.js, in one file beside numora.js.
-#   cmake -DWEB=<sources>/web -DCURVES=curves.js -DVERSION=1.1.0
-#         -DOUT=numora-check.js -P web_check.cmake
+#   cmake "-DSCRIPTS=<sources>/web/public_draw.js;..." -DCURVES=curves.js
+#         -DVERSION=1.1.0 -DOUT=numora-check.js -P web_check.cmake
+# SCRIPTS are the scripts in the page's order (web/script_order.mjs), the
+# console's own last.
 # The scripts are plain scripts for the page, which share the global
 # Numora object; in node's module scope curves.js's NumoraCurves is a local
 # variable, and is handed to the others through globalThis.
@@ -15,9 +17,8 @@ ${curves}
 globalThis.NumoraCurves = NumoraCurves;
 globalThis.Numora = {version: '${VERSION}'};
 ")
-foreach(script public_draw.js drand.js draw_record.js record_check.js
-        check_console.js)
-  file(READ ${WEB}/${script} part)
+foreach(script IN LISTS SCRIPTS)
+  file(READ ${script} part)
   string(APPEND text "${part}")
 endforeach()
 file(WRITE ${OUT} "${text}")

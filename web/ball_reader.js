@@ -84,4 +84,3 @@ class BallReader {
 }
 
 // Under node, for its tests.
-if (typeof module !== 'undefined') module.exports = BallReader;

@@ -4,16 +4,12 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync} from 'node:child_process';
-import fs from 'node:fs';
 import vm from 'node:vm';
+import {loadScripts} from './tests/load_scripts.mjs';
 
-// ball_reader.js is a plain script for the worker; it is run here as a
-// script too, and hands over BallReader through module.exports.
-const module = {exports: null};
-vm.runInNewContext(
-    fs.readFileSync(new URL('ball_reader.js', import.meta.url), 'utf8'),
-    {module, TextDecoder});
-const BallReader = module.exports;
+// A class the worker's script declares, read from the script's context.
+const BallReader = vm.runInContext('BallReader',
+    loadScripts(['ball_reader.js']));
 
 // The first `ballRounds` rounds' first `ballsPerRound` numbers, read line
 // by line.

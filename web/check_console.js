@@ -4,6 +4,7 @@
 // beside it. It prints the page's answer and exits 0 when the record is
 // correct, 1 when it is not, and 2 for bad usage or a check that could not
 // be made (a clear line on standard error).
+// Needs: record_check.js.
 'use strict';
 (function () {
   const fs = require('fs');

@@ -4,8 +4,7 @@
 // file only checks fields, writes words and splits them. It runs in the
 // page and, for its tests, under node.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.commandLine = (function () {
   // Each field of the form: its option letter, the console's range for it,
@@ -109,4 +108,3 @@ Numora.commandLine = (function () {
   };
 })();
 
-if (typeof module !== 'undefined') module.exports = Numora.commandLine;

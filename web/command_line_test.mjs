@@ -2,16 +2,9 @@
 // through, the words the form makes, and the link and words of a run.
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import fs from 'node:fs';
-import vm from 'node:vm';
+import {loadScripts} from './tests/load_scripts.mjs';
 
-// command_line.js is a plain script for the page; it is run here as the
-// page runs it, and hands over what it defines through module.exports.
-const module = {exports: null};
-vm.runInNewContext(
-    fs.readFileSync(new URL('command_line.js', import.meta.url), 'utf8'),
-    {module, URLSearchParams});
-const lines = module.exports;
+const lines = loadScripts(['command_line.js']).Numora.commandLine;
 // Arrays made in the script's own context, as plain arrays of this one.
 const plain = (value) => JSON.parse(JSON.stringify(value));
 

@@ -2,8 +2,7 @@
 // secure contexts (https, localhost, a page from disk); on a plain http
 // host the text is selected in its field and copied from there.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 // Resolves to whether the text was copied. input: the field that shows
 // the text, or null when none does.

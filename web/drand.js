@@ -5,9 +5,9 @@
 // @noble/hashes by the build); the hex and hashing helpers are
 // public_draw.js's, which must be loaded too. It runs in the page and, for
 // its tests and numora-check.js, under node.
+// Needs: curves.js, public_draw.js.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.drand = (function () {
   // The chain's name in drand's addresses: the hash of its parameters.
@@ -314,4 +314,3 @@ Numora.drand = (function () {
   };
 })();
 
-if (typeof module !== 'undefined') module.exports = Numora.drand;

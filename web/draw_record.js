@@ -3,11 +3,10 @@
 // the draw's inputs alone (and of the time drawn), so that a check can make
 // them again and compare them line by line; the readers take back those
 // inputs, strictly, and leave the rest of each text to that comparison.
-// It needs public_draw.js and drand.js, and runs in the page and, for its
-// tests and numora-check.js, under node.
+// It runs in the page and, for its tests and numora-check.js, under node.
+// Needs: public_draw.js, drand.js.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.drawRecord = (function () {
   const ANNOUNCEMENT_TITLE = 'Numora draw announcement';
@@ -755,4 +754,3 @@ Numora.drawRecord = (function () {
   };
 })();
 
-if (typeof module !== 'undefined') module.exports = Numora.drawRecord;

@@ -9,11 +9,11 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
 import fs from 'node:fs';
-import {loadPublicDraw} from './public_draw_scripts.mjs';
+import {loadScripts} from './tests/load_scripts.mjs';
 
 // The golden texts name this version, whatever the build's is.
 const VERSION = '1.1.0';
-const Numora = loadPublicDraw(VERSION);
+const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
 const {publicDraw: rules, drawRecord: texts, recordCheck} = Numora;
 const golden = (name) => new URL('../tests/golden/' + name, import.meta.url);
 const ROUND = JSON.parse(fs.readFileSync(golden('quicknet_657413.json')));

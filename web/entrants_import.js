@@ -8,9 +8,9 @@
 // (Excel's, naming the delimiter) is not a row: Excel reads it and does
 // not show it, so the header below it is still row 1 and every row keeps
 // the number Excel shows. DOM-free, for the page and its tests under node.
+// Needs: csv.js, public_draw.js.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.entrantsImport = (function () {
   const rules = Numora.publicDraw;
@@ -366,4 +366,3 @@ Numora.entrantsImport = (function () {
   return {readTable, guessColumns, expand, describe};
 })();
 
-if (typeof module !== 'undefined') module.exports = Numora.entrantsImport;

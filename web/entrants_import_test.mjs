@@ -8,24 +8,9 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
 import fs from 'node:fs';
-import vm from 'node:vm';
+import {loadScripts} from './tests/load_scripts.mjs';
 
-// The scripts as the page runs them: plain scripts sharing one global
-// object, without Web Crypto.
-function load() {
-  for (const name of ['NUMORA_CURVES', 'NUMORA_CSV']) {
-    if (!process.env[name]) throw new Error('Set ' + name);
-  }
-  const context = vm.createContext({TextEncoder});
-  for (const file of [process.env.NUMORA_CURVES, process.env.NUMORA_CSV,
-    new URL('public_draw.js', import.meta.url),
-    new URL('entrants_import.js', import.meta.url)]) {
-    vm.runInContext(fs.readFileSync(file, 'utf8'), context);
-  }
-  return context.Numora;
-}
-
-const Numora = load();
+const {Numora} = loadScripts(['entrants_import.js']);
 const importer = Numora.entrantsImport;
 const MOST = Numora.publicDraw.MOST_ENTRANTS;
 

@@ -2,8 +2,7 @@
 // named <field's id>-error, which the field's aria-describedby names; a
 // field that passes shows nothing there.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 // message: the words to show, or null when the field passes.
 Numora.markField = function (field, message) {

@@ -1,8 +1,7 @@
 // The page's two modes: the address #public shows the public draw, any
 // other the numbers. The mode links say which one is current.
 'use strict';
-var Numora = window.Numora || {};
-window.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 (function () {
   function showMode() {

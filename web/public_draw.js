@@ -6,9 +6,9 @@
 // curves.js's (NumoraCurves, bundled from @noble/hashes by the build), so
 // that the page works wherever it is served, plain http included. It runs
 // in the page and, for its tests and numora-check.js, under node.
+// Needs: curves.js.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.publicDraw = (function () {
   // A seed is from 1 to 2^31 - 2: every seed the generator can take, and
@@ -634,4 +634,3 @@ Numora.publicDraw = (function () {
   };
 })();
 
-if (typeof module !== 'undefined') module.exports = Numora.publicDraw;

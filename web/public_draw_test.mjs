@@ -11,10 +11,10 @@ import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
-import {loadPublicDraw} from './public_draw_scripts.mjs';
+import {loadScripts} from './tests/load_scripts.mjs';
 import {readPublishedSeeds} from '../tests/published_seeds_reader.mjs';
 
-const Numora = loadPublicDraw();
+const Numora = loadScripts(['record_check.js']).Numora;
 const drand = Numora.drand;
 const rules = Numora.publicDraw;
 

@@ -5,9 +5,9 @@
 // line. With the announcement, it also makes that again, and confirms that
 // the record names it and follows it. No DOM: the page, numora-check.js and
 // the tests under node use it alike.
+// Needs: public_draw.js, drand.js, draw_record.js.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.recordCheck = (function () {
   const texts = () => Numora.drawRecord;
@@ -368,4 +368,3 @@ Numora.recordCheck = (function () {
   return {checkRecord, checkAnnouncement, compare, EMPTY_ANNOUNCEMENT};
 })();
 
-if (typeof module !== 'undefined') module.exports = Numora.recordCheck;

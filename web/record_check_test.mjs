@@ -12,10 +12,10 @@ import {execFile, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {loadPublicDraw} from './public_draw_scripts.mjs';
+import {loadScripts} from './tests/load_scripts.mjs';
 
 const VERSION = process.env.NUMORA_VERSION;
-const Numora = loadPublicDraw(VERSION);
+const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
 const {drand, publicDraw: rules, drawRecord: texts, recordCheck} = Numora;
 
 // What numora.js draws with these words.

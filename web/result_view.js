@@ -2,8 +2,7 @@
 // console text while it is short enough to stand on the page, and the
 // messages as they come.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.ResultView = (function () {
   // What a run shows, and so all that the worker sends of it (with 'run'):

@@ -1,8 +1,7 @@
 // Saves a Blob as a file the browser downloads. The address made for it
 // is kept a minute: the download may start after the click returns.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.saveFile = function (blob, name) {
   const url = URL.createObjectURL(blob);

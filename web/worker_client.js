@@ -2,9 +2,9 @@
 // (in worker.js, as numoraWorkerMain): starts them, and runs one draw to
 // its end. A page opened from disk may not start a worker from a file, so
 // the worker is made from the function's text, through a Blob.
+// Needs: worker.js.
 'use strict';
-var Numora = globalThis.Numora || {};
-globalThis.Numora = Numora;
+var Numora = globalThis.Numora = globalThis.Numora || {};
 
 (function () {
   const url = URL.createObjectURL(new Blob(

@@ -26,6 +26,7 @@
 // Cancelling is the page's: it ends the worker and starts a new one. So is
 // a run that stops: the core aborts where the console program would crash,
 // and the worker's onerror tells the page.
+// Needs: ball_reader.js.
 'use strict';
 
 // How often progress is reported during a long run, and the worker

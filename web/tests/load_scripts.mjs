@@ -1,0 +1,29 @@
+// The one way node tests load the page's plain scripts: the scripts named
+// and all they need, in index.html's order (script_order.mjs), run in one
+// context that plays the page's global object, as the page runs them. The
+// context has no Web Crypto, as a page served over plain http has none,
+// and of the browser's interfaces only those the scripts use.
+// The build's bundles come from the environment: NUMORA_CURVES (curves.js)
+// and NUMORA_CSV (csv.js).
+import fs from 'node:fs';
+import vm from 'node:vm';
+import {scriptsFor} from '../script_order.mjs';
+
+const BUILT = {'curves.js': 'NUMORA_CURVES', 'csv.js': 'NUMORA_CSV'};
+
+// The context, its Numora made with the version given (which a record
+// names). What a script declares with class or const is the context's,
+// not its global object's: read it with vm.runInContext(name, context).
+export function loadScripts(names, {version} = {}) {
+  const context = vm.createContext({TextEncoder, TextDecoder,
+    URLSearchParams, Numora: {version}});
+  for (const name of scriptsFor(names)) {
+    let file = new URL('../' + name, import.meta.url);
+    if (BUILT[name]) {
+      file = process.env[BUILT[name]];
+      if (!file) throw new Error(`Set ${BUILT[name]} to the build's ${name}`);
+    }
+    vm.runInContext(fs.readFileSync(file, 'utf8'), context, {filename: name});
+  }
+  return context;
+}

@@ -43,7 +43,8 @@ Numora.drand = (function () {
   const X_BITS = (1n << 381n) - 1n;
 
   // White space as public_draw.js reads it: ASCII's six characters.
-  const {SPACES, trim} = Numora.publicDraw;
+  const trim = (text) => Numora.publicDraw.trim(text);
+  const spaces = () => Numora.publicDraw.SPACES;
   const MS_PER_S = 1000;
 
   const MESSAGES = {
@@ -194,7 +195,7 @@ Numora.drand = (function () {
 
   // The round's number and signature, as two words.
   function fromWords(text) {
-    const words = text.split(SPACES);
+    const words = text.split(spaces());
     if (words.length !== 2 || !/^[+-]?[0-9]/.test(words[0])) {
       fail(MESSAGES.pasteForm);
     }
@@ -208,7 +209,7 @@ Numora.drand = (function () {
   // The round's address at the start of a paste, if it has one: {round}
   // (the address's round, or 'latest'), and the rest of the paste.
   function withoutAddress(text) {
-    const [first] = text.split(SPACES, 1);
+    const [first] = text.split(spaces(), 1);
     const address = ADDRESS.exec(first);
     if (!address) return {round: null, rest: text};
     const chain = (address[1] || address[2] || '').toLowerCase();

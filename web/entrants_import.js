@@ -13,8 +13,8 @@
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.entrantsImport = (function () {
-  const rules = Numora.publicDraw;
-  const MOST = rules.MOST_ENTRANTS;
+  // The list's rules, read when called.
+  const rules = () => Numora.publicDraw;
 
   // A ticket count as a spreadsheet writes a whole number: digits alone.
   // "1.5", "2e3", "+3" and "1,000" are not read as numbers, since what
@@ -98,7 +98,7 @@ Numora.entrantsImport = (function () {
   }
 
   function blankRow(fields) {
-    return fields.every((field) => rules.normalise(field) === '');
+    return fields.every((field) => rules().normalise(field) === '');
   }
 
   // Why Papa Parse could not read a row, in words.
@@ -185,7 +185,7 @@ Numora.entrantsImport = (function () {
           'columns, such as "Name,Tickets".');
     }
     const columns = header.map((name, index) => {
-      const shown = rules.normalise(name);
+      const shown = rules().normalise(name);
       return shown === '' ? 'Column ' + columnLetter(index) : shown;
     });
     return {columns, rows: records.slice(1), delimiter,
@@ -209,16 +209,17 @@ Numora.entrantsImport = (function () {
 
   // A row's tickets, or why it has none that count: {count} or {why}.
   function ticketsOf(field) {
-    const text = rules.normalise(field);
+    const text = rules().normalise(field);
     if (text === '') return {why: 'the tickets are blank'};
-    const quoted = '"' + rules.showName(text) + '"';
+    const quoted = '"' + rules().showName(text) + '"';
     if (!DIGITS.test(text) || /^0+$/.test(text)) {
       return {why: 'the tickets ' + quoted + ' are not a whole number ' +
           'from 1 up'};
     }
     const digits = text.replace(/^0+/, '');
-    if (digits.length > String(MOST).length || Number(digits) > MOST) {
-      return {why: 'the tickets ' + quoted + ' are more than ' + MOST +
+    const most = rules().MOST_ENTRANTS;
+    if (digits.length > String(most).length || Number(digits) > most) {
+      return {why: 'the tickets ' + quoted + ' are more than ' + most +
           ', the most entries a draw takes'};
     }
     return {count: Number(digits)};
@@ -274,7 +275,7 @@ Numora.entrantsImport = (function () {
         skipped.push({row, why: 'the row is empty'});
         return;
       }
-      const name = rules.normalise(fields[nameColumn] ?? '');
+      const name = rules().normalise(fields[nameColumn] ?? '');
       if (name === '') {
         skipped.push({row, why: 'the name is blank'});
         return;
@@ -289,10 +290,10 @@ Numora.entrantsImport = (function () {
     });
 
     const total = kept.reduce((sum, entry) => sum + entry.count, 0);
-    if (total > MOST) {
+    if (total > rules().MOST_ENTRANTS) {
       fail('The rows give ' + total + ' tickets in all, and a draw takes ' +
-          'at most ' + MOST + ' entries: the list would be too long to ' +
-          'draw from.');
+          'at most ' + rules().MOST_ENTRANTS + ' entries: the list would be ' +
+          'too long to draw from.');
     }
     const rowsOf = new Map();
     for (const {name, row} of kept) {
@@ -321,7 +322,7 @@ Numora.entrantsImport = (function () {
     }
     let list;
     try {
-      list = rules.normaliseEntrants(lines.join('\n') + '\n');
+      list = rules().normaliseEntrants(lines.join('\n') + '\n');
     } catch (error) {
       if (error.line === undefined) throw error;
       fail(error.message.replace(/^Line [0-9]+ of the list/,
@@ -348,13 +349,13 @@ Numora.entrantsImport = (function () {
       sentences.push('Skipped row ' + row + ': ' + why + '.');
     }
     for (const {row, name} of result.formulaLike) {
-      sentences.push('Warning, row ' + row + ': "' + rules.showName(name) +
+      sentences.push('Warning, row ' + row + ': "' + rules().showName(name) +
           '" is imported as it is, but a spreadsheet may run this as a ' +
           'formula.');
     }
     if (result.repeated.length > 0) {
       sentences.push('In more than one row: ' + result.repeated.map(
-          ({name, rows}) => '"' + rules.showName(name) + '" (rows ' +
+          ({name, rows}) => '"' + rules().showName(name) + '" (rows ' +
               rows.join(', ') + ')').join(', ') + '.');
     }
     if (result.list === null) {

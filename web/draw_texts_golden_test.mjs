@@ -14,7 +14,8 @@ import {loadScripts} from './tests/load_scripts.mjs';
 // The golden texts name this version, whatever the build's is.
 const VERSION = '1.1.0';
 const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
-const {publicDraw: rules, drawRecord: texts, recordCheck} = Numora;
+const {publicDraw: rules, drawTexts, announcementText, recordText,
+  recordCheck} = Numora;
 const golden = (name) => new URL('../tests/golden/' + name, import.meta.url);
 const ROUND = JSON.parse(fs.readFileSync(golden('quicknet_657413.json')));
 const CASES = JSON.parse(fs.readFileSync(golden('public_draws/draws.json')));
@@ -41,24 +42,24 @@ async function make(c) {
   const source = c.source.kind === 'drand' ? {kind: 'drand',
     round: ROUND.round} : {kind: 'value',
     form: rules.parseValueForm(c.source.form)};
-  const announcement = texts.makeAnnouncement({version: VERSION,
+  const announcement = announcementText.makeAnnouncement({version: VERSION,
     title: c.title, paperwork: c.paperwork, winners: c.winners,
     reserves: c.reserves, prizes: c.prizes, list: c.unlisted ? null : list,
     source});
   const value = c.source.kind === 'drand' ? ROUND.randomness :
     rules.fitValue(source.form, c.value).value;
   const {seed} = rules.seedFromValue(value);
-  const numbers = await texts.drawEntries({seed,
+  const numbers = await rules.drawEntries({seed,
     count: c.winners + c.reserves, entrants: list.count, drawNumbers});
-  const record = texts.makeRecord({version: VERSION, title: c.title,
+  const record = recordText.makeRecord({version: VERSION, title: c.title,
     paperwork: c.paperwork,
     announcementFingerprint: rules.sha256Hex(announcement),
     winners: c.winners, reserves: c.reserves, prizes: c.prizes, list,
     source: c.source.kind === 'drand' ?
       {...source, signature: ROUND.signature} : source,
-    value, seed, numbers, time: texts.parseUtc(c.drawn),
+    value, seed, numbers, time: drawTexts.parseUtc(c.drawn),
     substitutions: (c.substitutions || []).map((made) =>
-      ({...made, time: texts.parseUtc(made.time)}))});
+      ({...made, time: drawTexts.parseUtc(made.time)}))});
   return {announcement, record, entrants};
 }
 

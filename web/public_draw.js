@@ -546,7 +546,7 @@ Numora.publicDraw = (function () {
   // An entrant looking up their own entry: `query` (a name or ticket code,
   // trimmed as the list's lines are) in list (normaliseEntrants'). drawn:
   // {winners, reserves (entry numbers, in order), prizes (their names, or
-  // [] where numbered), substitutions (drawRecord.substitutionsMade's)} of
+  // [] where numbered), substitutions (recordText.substitutionsMade's)} of
   // a draw that checked correct, or null when none did. Gives {entries
   // (numbers in the list), places ([{entry, kind: 'winner' or 'reserve',
   // place}]), alike ([{name, entry}]: other entries that look the same),
@@ -619,6 +619,53 @@ Numora.publicDraw = (function () {
     return {entries, places, alike, answer: sentences.join(' ')};
   }
 
+  // ---- The console program's draw ---------------------------------------
+
+  // The range a list of `entrants` is drawn from: 1 to entrants while the
+  // console program's numbers reach that far; else from -32768 up, since
+  // it draws no number above 32767.
+  function drawRange(entrants) {
+    return entrants <= MOST_DRAWN ? {low: 1, high: entrants} :
+      {low: -32768, high: entrants - 32769};
+  }
+
+  // The console program's words for a draw of `count` among `entrants`,
+  // the seed first: ['-s1882423178', '-n3', '-h6', '/u'].
+  function drawArgs(seed, count, entrants) {
+    const {low, high} = drawRange(entrants);
+    return ['-s' + seed, '-n' + count,
+      ...(low === 1 ? [] : ['-l' + low]), '-h' + high, '/u'];
+  }
+
+  // numora -s1882423178 -n3 -h6 /u
+  function commandLine({seed, winners, reserves, list}) {
+    return ['numora', ...drawArgs(seed, winners + reserves, list.count)]
+        .join(' ');
+  }
+
+  // The entry numbers (from 1, lines of entrants.txt) that the numbers
+  // drawn for a list of `entrants` name, in the order drawn.
+  function entryNumbers(numbers, entrants) {
+    const {low} = drawRange(entrants);
+    return numbers.map((number) => number - low + 1);
+  }
+
+  // Draws `count` entries of a list of `entrants`: drawNumbers(args) runs
+  // the console program with drawArgs' words and resolves to the numbers it
+  // drew. Resolves to the entry numbers, in the order drawn.
+  async function drawEntries({seed, count, entrants, drawNumbers}) {
+    const numbers = await drawNumbers(drawArgs(seed, count, entrants));
+    if (numbers.length !== count) {
+      throw new Error('The draw gave ' + numbers.length + ' numbers, not ' +
+          count + '.');
+    }
+    const entries = entryNumbers(numbers, entrants);
+    if (!entries.every((entry) => entry >= 1 && entry <= entrants)) {
+      throw new Error('The draw gave a number outside the list.');
+    }
+    return entries;
+  }
+
   // The fingerprint of a list's normalised text (normaliseEntrants' text):
   // its SHA-256 as 64 lowercase hex digits, what sha256sum says of the file.
   function fingerprint(normalisedText) {
@@ -630,7 +677,8 @@ Numora.publicDraw = (function () {
     fileLines, copyChanges, checkShown, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, formPlaces, fitValue, showName,
     normaliseEntrants, listWarnings, recordWordsWarning, prizeWarnings,
-    findEntry, fingerprint,
+    findEntry, fingerprint, drawRange, drawArgs, commandLine, entryNumbers,
+    drawEntries,
   };
 })();
 

@@ -473,7 +473,6 @@ test('a list holds at most 65536 entrants', {timeout: 30000}, () => {
 
 test('the console program\'s words and the entries its numbers name, at ' +
     'the sizes where they change', {timeout: 10000}, () => {
-  const texts = Numora.drawRecord;
   // [entrants, the words for -s5 -n2, [a number drawn, its entry]...]
   for (const [entrants, words, ...numbers] of [
     [1, '-s5 -n2 -h1 /u', [1, 1]],
@@ -482,8 +481,8 @@ test('the console program\'s words and the entries its numbers name, at ' +
     [65536, '-s5 -n2 -l-32768 -h32767 /u', [-32768, 1], [0, 32769],
       [32767, 65536]],
   ]) {
-    assert.equal(texts.drawArgs(5, 2, entrants).join(' '), words);
-    assert.deepEqual(texts.entryNumbers(numbers.map(([x]) => x), entrants),
+    assert.equal(Numora.publicDraw.drawArgs(5, 2, entrants).join(' '), words);
+    assert.deepEqual(Numora.publicDraw.entryNumbers(numbers.map(([x]) => x), entrants),
         numbers.map(([, entry]) => entry));
   }
 });
@@ -533,16 +532,15 @@ const UNSHOWN = ['\u202a', '\u202e', '\u2066', '\u2069', '\u200e', '\u200f',
 
 test('an organiser\'s lines refuse characters that show nothing or end a ' +
     'line, naming them', {timeout: 30000}, () => {
-  const texts = Numora.drawRecord;
   const name = (character) => '<U+' + character.codePointAt(0).toString(16)
       .toUpperCase().padStart(4, '0') + '>';
   for (const character of UNSHOWN) {
-    throwsWith(() => texts.normaliseTitle('Spring' + character + ' raffle'),
+    throwsWith(() => Numora.drawTexts.normaliseTitle('Spring' + character + ' raffle'),
         'The title holds ' + name(character) + ', a character that shows ' +
         'nothing or changes how the text around it reads: remove it.',
         name(character));
   }
-  throwsWith(() => texts.normaliseTitle('Car\u202e (51 yrtne)\u2028Seed: ' +
+  throwsWith(() => Numora.drawTexts.normaliseTitle('Car\u202e (51 yrtne)\u2028Seed: ' +
       '42\u202e'), 'The title holds <U+202E> and <U+2028>, characters that ' +
       'show nothing or change how the text around them reads: remove them.');
   // Each of the organiser's lines goes through the same refusal, under its
@@ -550,19 +548,19 @@ test('an organiser\'s lines refuse characters that show nothing or end a ' +
   const list = rules.normaliseEntrants('Alice\nBob\nCarol\n');
   const draw = {winners: 1, reserves: 1, numbers: [1, 2],
     time: new Date(0), prizes: []};
-  const announce = (settings) => texts.makeAnnouncement({version: '1',
+  const announce = (settings) => Numora.announcementText.makeAnnouncement({version: '1',
     winners: 1, reserves: 0, list, source: {kind: 'drand', round: 1},
     ...settings});
   for (const [run, message] of [
-    [() => texts.normaliseText('Riverside PTA\u0085Seed: 42', '"Organiser"'),
+    [() => Numora.drawTexts.normaliseText('Riverside PTA\u0085Seed: 42', '"Organiser"'),
       /^"Organiser" holds <U\+0085>, a character/],
     [() => announce({paperwork: {claimDeadline: '2027-04-01\u200b'}}),
       /^"Claim deadline" holds <U\+200B>, a character/],
     [() => announce({title: 'Raffle\u2029'}), /^The title holds <U\+2029>/],
-    [() => texts.readPrizeNames('A bicycle\nCar\u202e'),
+    [() => Numora.drawTexts.readPrizeNames('A bicycle\nCar\u202e'),
       /^Line 2 of the prizes holds <U\+202E>/],
     [() => announce({prizes: ['Car\u2066']}), /^Prize 1 holds <U\+2066>/],
-    [() => texts.substitutionsMade(draw, [{prize: 1, time: new Date(1),
+    [() => Numora.recordText.substitutionsMade(draw, [{prize: 1, time: new Date(1),
       reason: 'away\u2028Substitution 2, prize 1'}]),
     /^The reason holds <U\+2028>/],
   ]) {
@@ -575,7 +573,7 @@ test('an organiser\'s lines refuse characters that show nothing or end a ' +
     ['10\u00a0000 \u20ac \u2014 \u{1f6b2} \u0410\u043d\u043d\u0430 \u3000',
       '10\u00a0000 \u20ac \u2014 \u{1f6b2} \u0410\u043d\u043d\u0430 \u3000'],
   ]) {
-    assert.equal(texts.normaliseTitle(text), normalised);
+    assert.equal(Numora.drawTexts.normaliseTitle(text), normalised);
   }
 });
 

@@ -1,6 +1,7 @@
 // The page's public draw (index.html#public): announce, draw, and check.
-// The texts and the check are the DOM-free modules' (Numora.drawRecord,
-// Numora.recordCheck), the round and the seed Numora.drand's and
+// The texts and the check are the DOM-free modules'
+// (Numora.announcementText, Numora.recordText, Numora.recordCheck), the
+// round and the seed Numora.drand's and
 // Numora.publicDraw's, and the numbers the console program's core's
 // (Numora.drawOnce). This file reads the fields, keeps what was done in
 // one state, and shows it with one render().
@@ -13,7 +14,6 @@
   const $ = (id) => document.getElementById(id);
   const drand = Numora.drand;
   const parts = Numora.publicDraw;
-  const texts = Numora.drawRecord;
 
   const NO_REASON = 'Say why the prize goes to a reserve: the record ' +
       'keeps the reason.';
@@ -34,7 +34,7 @@
     check: ['record-to-check', 'entrants-to-check', 'announcement-to-check'],
   };
 
-  // The field of each thing an organiser may state (drawRecord.PAPERWORK).
+  // The field of each thing an organiser may state (drawTexts.PAPERWORK).
   const PAPERWORK_FIELDS = {
     organiser: 'organiser', permit: 'permit', entriesClose: 'entries-close',
     winnersTold: 'winners-told', claimDeadline: 'claim-deadline',
@@ -154,7 +154,7 @@
 
   function readPrizes() {
     return atField('prize-names',
-        () => texts.readPrizeNames(value('prize-names')));
+        () => Numora.drawTexts.readPrizeNames(value('prize-names')));
   }
 
   // The prizes named, [] for none or while they do not read.
@@ -168,19 +168,19 @@
 
   function readTitle() {
     return atField('draw-title',
-        () => texts.normaliseTitle(value('draw-title')));
+        () => Numora.drawTexts.normaliseTitle(value('draw-title')));
   }
 
   // What the organiser states of the raffle's rules, name as
-  // drawRecord.PAPERWORK gives it.
+  // drawTexts.PAPERWORK gives it.
   function readStatement(id, name) {
-    return atField(id, () => texts.normaliseText(value(id), '"' + name + '"'));
+    return atField(id, () => Numora.drawTexts.normaliseText(value(id), '"' + name + '"'));
   }
 
   // The reason a prize goes to a reserve, as the record will give it.
   function readReason() {
     const reason = atField('substitute-reason',
-        () => texts.normaliseText(value('substitute-reason'), 'The reason'));
+        () => Numora.drawTexts.normaliseText(value('substitute-reason'), 'The reason'));
     if (reason === '') throw new FieldError('substitute-reason', NO_REASON);
     return reason;
   }
@@ -201,7 +201,7 @@
     const time = drand.roundTime(round);
     if (now !== null && time.getTime() <= now.getTime()) {
       throw new FieldError('drand-time', 'That time has passed: drand ' +
-          'quicknet round ' + round + ' was published at ' + texts.utc(time) +
+          'quicknet round ' + round + ' was published at ' + Numora.drawTexts.utc(time) +
           ', so anyone can know its value. Choose a time still to come, ' +
           'after entries close.');
     }
@@ -214,7 +214,7 @@
     const read = (reader) => collect(errors, reader);
     const title = read(readTitle);
     const paperwork = {};
-    for (const [key, name] of texts.PAPERWORK) {
+    for (const [key, name] of Numora.drawTexts.PAPERWORK) {
       paperwork[key] = read(() => readStatement(PAPERWORK_FIELDS[key], name));
     }
     const prizes = read(readPrizes);
@@ -266,7 +266,7 @@
       fail('announce', errors, 'Nothing was written');
       return;
     }
-    const text = texts.makeAnnouncement(settings);
+    const text = Numora.announcementText.makeAnnouncement(settings);
     $('announcement').value = text;
     setErrors('announce', {});
     state.announcement = {
@@ -334,9 +334,9 @@
         // the round existed would make it say something untrue.
         const now = new Date();
         if (now < round.time) {
-          throw new Error('This device\'s clock says ' + texts.utc(now) +
+          throw new Error('This device\'s clock says ' + Numora.drawTexts.utc(now) +
               ', before round ' + round.round + ' was published at ' +
-              texts.utc(round.time) + ': set the clock right, since the ' +
+              Numora.drawTexts.utc(round.time) + ': set the clock right, since the ' +
               'record gives the time of the draw.');
         }
         return {source: {kind: 'drand', round: round.round,
@@ -364,7 +364,7 @@
       }
       const inputs = drawInputs();
       const {normalised, seed} = await parts.seedFromValue(published.value);
-      const numbers = await texts.drawEntries({seed,
+      const numbers = await parts.drawEntries({seed,
         count: announced.winners + announced.reserves, entrants: list.count,
         drawNumbers});
       const draw = {
@@ -379,7 +379,7 @@
       setErrors('substitute', {});
       state.substituted = {status: ''};
       state.draw = {
-        phase: 'drawn', draw, record: texts.makeRecord(draw), inputs,
+        phase: 'drawn', draw, record: Numora.recordText.makeRecord(draw), inputs,
         status: 'Done. Seed ' + seed + ' gives these winners. Publish the ' +
             'record and entrants.txt.',
       };
@@ -411,7 +411,7 @@
       prize: Number(value('substitute-prize')), time: new Date(), reason}];
     let made;
     try {
-      made = texts.substitutionsMade(draw, substitutions).pop();
+      made = Numora.recordText.substitutionsMade(draw, substitutions).pop();
     } catch (error) {
       if (error.substitution === undefined) throw error;
       state.substituted = {status: error.message, failed: true};
@@ -419,8 +419,8 @@
       return;
     }
     shown.draw = {...draw, substitutions};
-    shown.record = texts.makeRecord(shown.draw);
-    const names = texts.entryNames(draw.list);
+    shown.record = Numora.recordText.makeRecord(shown.draw);
+    const names = Numora.recordText.entryNames(draw.list);
     state.substituted = {status: 'Prize ' + made.prize + ' now goes to ' +
         'reserve ' + made.reserve + ', ' + names(made.to) + '. The record ' +
         'below has the substitution at its end: publish it again.'};
@@ -436,7 +436,7 @@
     setErrors('substitute', {});
     state.substituted = {status: ''};
     state.draw = {phase: 'drawn', draw: checked.draw,
-      record: texts.makeRecord(checked.draw), inputs: null,
+      record: Numora.recordText.makeRecord(checked.draw), inputs: null,
       status: 'This is the draw checked below, with its record. Record a ' +
           'prize not claimed, then publish the record again.'};
     render();
@@ -545,7 +545,7 @@
     try {
       const {round, time} = readDrandTime(null);
       return 'drand quicknet round ' + round + ', published at ' +
-          texts.utc(time) + (time.getTime() <= Date.now() ?
+          Numora.drawTexts.utc(time) + (time.getTime() <= Date.now() ?
         ': already published, so it cannot be announced.' :
         ': ' + drand.roundAddress(round));
     } catch (error) {
@@ -607,8 +607,8 @@
 
   // The prizes to choose from, each with whom it goes to now.
   function fillPrizes(draw) {
-    const names = texts.entryNames(draw.list);
-    const labels = texts.prizeHolders(draw).map((entry, i) =>
+    const names = Numora.recordText.entryNames(draw.list);
+    const labels = Numora.recordText.prizeHolders(draw).map((entry, i) =>
       'Prize ' + (i + 1) + (draw.prizes.length > 0 ? ', ' + draw.prizes[i] :
         '') + ' — ' + names(entry));
     const select = $('substitute-prize');
@@ -691,7 +691,7 @@
     $('record-print').textContent = drawn ? shown.record : '';
     if (drawn) {
       const draw = shown.draw;
-      const places = texts.drawnPlaces(draw);
+      const places = Numora.recordText.drawnPlaces(draw);
       fillList($('winners-list'), places.winners);
       fillList($('reserves-list'), places.reserves);
       $('reserves-title').hidden = draw.reserves === 0;
@@ -726,7 +726,7 @@
   // goes as soon as what it holds passes.
   const RECHECKED = {
     'draw-title': readTitle,
-    ...Object.fromEntries(texts.PAPERWORK.map(([key, name]) =>
+    ...Object.fromEntries(Numora.drawTexts.PAPERWORK.map(([key, name]) =>
       [PAPERWORK_FIELDS[key], () => readStatement(PAPERWORK_FIELDS[key],
           name)])),
     'winners-count': () => count('winners-count', 1),

@@ -1,16 +1,18 @@
 // The check of a public draw's record: it reads from the record only the
 // draw's inputs, verifies the round (or that the value fits the form it
 // was announced in), draws the numbers again, makes the record again with
-// the code that made it (Numora.drawRecord), and compares the two line by
+// the code that made it (Numora.recordText), and compares the two line by
 // line. With the announcement, it also makes that again, and confirms that
 // the record names it and follows it. No DOM: the page, numora-check.js and
 // the tests under node use it alike.
-// Needs: public_draw.js, drand.js, draw_record.js.
+// Needs: public_draw.js, drand.js, announcement_text.js, record_text.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.recordCheck = (function () {
-  const texts = () => Numora.drawRecord;
+  const shared = () => Numora.drawTexts;
+  const announcements = () => Numora.announcementText;
+  const records = () => Numora.recordText;
   const rules = () => Numora.publicDraw;
 
   // Why a differing field matters, when its line alone does not say.
@@ -27,8 +29,8 @@ Numora.recordCheck = (function () {
   // {line (from 1), recorded, expected}; a line missing on either side is
   // null there. Only what copying does to text is let pass (copiedLines).
   function compare(given, made, what) {
-    const a = texts().copiedLines(given, 'the ' + what);
-    const b = texts().copiedLines(made, 'the ' + what);
+    const a = shared().copiedLines(given, 'the ' + what);
+    const b = shared().copiedLines(made, 'the ' + what);
     const differences = [];
     for (let i = 0; i < Math.max(a.length, b.length); i++) {
       // Past the end of the text made again, the blank lines between
@@ -99,8 +101,8 @@ Numora.recordCheck = (function () {
   // made again), fingerprint (its SHA-256, 64 hex digits)}; throws an Error
   // with the first line at fault (line, recorded, expected, message).
   function checkAnnouncement(text) {
-    const settings = texts().readAnnouncement(text);
-    const made = texts().makeAnnouncement(settings);
+    const settings = announcements().readAnnouncement(text);
+    const made = announcements().makeAnnouncement(settings);
     const differences = compare(text, made, 'announcement');
     if (differences.length > 0) {
       const error = new Error(notCorrect(differences, 'announcement').answer
@@ -156,7 +158,7 @@ Numora.recordCheck = (function () {
 
   // Checks a record (text) against the list of entrants (text) and, when
   // given, the announcement (text, or ''). drawNumbers(args) runs the
-  // console program with these words (drawRecord.drawArgs') and resolves
+  // console program with these words (publicDraw.drawArgs') and resolves
   // to the numbers drawn. version is this Numora's (Numora.version
   // by default). Gives {correct, answer (the text to show), differences
   // ([{line, recorded, expected}], the first at fault first), and when
@@ -171,7 +173,7 @@ Numora.recordCheck = (function () {
     }
     let inputs;
     try {
-      inputs = texts().readRecord(record);
+      inputs = records().readRecord(record);
     } catch (error) {
       return refused(error, 'record');
     }
@@ -186,7 +188,7 @@ Numora.recordCheck = (function () {
       differences: []};
     }
     const at = (name) => inputs.lines[name];
-    const recordLines = texts().copiedLines(record, 'the record');
+    const recordLines = shared().copiedLines(record, 'the record');
     const recordLine = (name) => recordLines[at(name) - 1];
     // A time that has not come yet cannot be when anything was done.
     const ahead = [{line: at('Drawn at'), time: inputs.time},
@@ -196,7 +198,7 @@ Numora.recordCheck = (function () {
       return notCorrect([{line: ahead.line,
         recorded: recordLines[ahead.line - 1], expected: null}], 'record',
       'That time is more than a day after this device\'s clock, ' +
-          texts().utc(now) + ': it has not come yet. (A day is allowed for ' +
+          shared().utc(now) + ': it has not come yet. (A day is allowed for ' +
           'clocks that are set wrong.)');
     }
     const {winners, reserves, source} = inputs;
@@ -233,7 +235,7 @@ Numora.recordCheck = (function () {
         return notCorrect([{line: at('Drawn at'),
           recorded: recordLine('Drawn at'), expected: null}], 'record',
         'That is before round ' + source.round + ' was published, at ' +
-            texts().utc(verified.time) + ': no draw could use it then.');
+            shared().utc(verified.time) + ': no draw could use it then.');
       }
       value = verified.randomness;
       drawSource = {kind: 'drand', round: source.round,
@@ -250,7 +252,7 @@ Numora.recordCheck = (function () {
     }
     const {seed} = rules().seedFromValue(value);
     const count = winners + reserves;
-    const numbers = await texts().drawEntries({seed, count,
+    const numbers = await rules().drawEntries({seed, count,
       entrants: list.count, drawNumbers});
     const draw = {version, title: inputs.title, paperwork: inputs.paperwork,
       announcementFingerprint: inputs.announcementFingerprint, winners,
@@ -263,14 +265,14 @@ Numora.recordCheck = (function () {
     // draw: one that cannot is at fault, whatever its line says.
     let substituted;
     try {
-      substituted = texts().substitutionsMade(draw, inputs.substitutions);
+      substituted = records().substitutionsMade(draw, inputs.substitutions);
     } catch (error) {
       if (error.substitution === undefined) throw error;
       const line = inputs.substitutions[error.substitution - 1].line;
       return notCorrect([{line, recorded: recordLines[line - 1],
         expected: null}], 'record', error.message);
     }
-    const made = texts().makeRecord(draw);
+    const made = records().makeRecord(draw);
     // The entries drawn, for an entrant who looks up their own.
     const drawn = {winners: numbers.slice(0, winners),
       reserves: numbers.slice(winners), prizes: inputs.prizes,
@@ -280,7 +282,7 @@ Numora.recordCheck = (function () {
 
     let answer = 'Correct. ' + (source.kind === 'drand' ?
       'The seed comes from drand quicknet round ' + source.round +
-          ', published ' + texts().utc(verified.time) + ', whose ' +
+          ', published ' + shared().utc(verified.time) + ', whose ' +
           'signature verifies against quicknet\'s public key.' :
       'The seed comes from the value "' + value + '", which fits the form ' +
           'announced, "' + source.form + '", with these numbers filled ' +
@@ -322,13 +324,13 @@ Numora.recordCheck = (function () {
     // The record's fields as the announcement would have them: each that
     // the organiser stated, the prizes, the list and the source must be
     // the announcement's.
-    const followed = texts().recordFields({...draw, filled: filled || [],
+    const followed = records().recordFields({...draw, filled: filled || [],
       title: settings.title,
       paperwork: settings.paperwork, winners: settings.winners,
       reserves: settings.reserves, prizes: settings.prizes,
       list: settings.list || list,
       source: {...settings.source, signature: drawSource.signature}});
-    const recorded = new Map(texts().recordFields(draw));
+    const recorded = new Map(records().recordFields(draw));
     const wanted = new Map(followed);
     const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
         .filter((name) => !['Numora version', 'Announcement\'s fingerprint',

@@ -16,7 +16,8 @@ import {loadScripts} from './tests/load_scripts.mjs';
 
 const VERSION = process.env.NUMORA_VERSION;
 const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
-const {drand, publicDraw: rules, drawRecord: texts, recordCheck} = Numora;
+const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
+  recordCheck} = Numora;
 
 // What numora.js draws with these words.
 function drawNumbers(words) {
@@ -52,7 +53,7 @@ async function makeDraw(settings = {}) {
     announced = {}, prizes = [], paperwork = {},
     substitutions = []} = settings;
   const list = rules.normaliseEntrants(names);
-  const announcement = texts.makeAnnouncement({version: VERSION, title,
+  const announcement = announcementText.makeAnnouncement({version: VERSION, title,
     paperwork, winners, reserves, prizes, list, source, ...announced});
   let drawSource = source;
   let used;
@@ -74,9 +75,9 @@ async function makeDraw(settings = {}) {
     }
   }
   const {seed} = rules.seedFromValue(used);
-  const numbers = await texts.drawEntries({seed, count: winners + reserves,
+  const numbers = await rules.drawEntries({seed, count: winners + reserves,
     entrants: list.count, drawNumbers});
-  const record = texts.makeRecord({version: VERSION, title, paperwork,
+  const record = recordText.makeRecord({version: VERSION, title, paperwork,
     announcementFingerprint: rules.sha256Hex(announcement), winners,
     reserves, prizes, list, source: drawSource, value: used, filled, seed,
     numbers, time: DRAWN, substitutions});
@@ -340,7 +341,7 @@ test('a record must follow the announcement given', {timeout: 240000},
       // An announcement made again with other settings, whose fingerprint
       // the organiser wrote into the genuine record.
       const renamed = (announced) => {
-        const announcement = texts.makeAnnouncement({version: VERSION,
+        const announcement = announcementText.makeAnnouncement({version: VERSION,
           title: TITLE, winners: 2, reserves: 1,
           list: rules.normaliseEntrants(NAMES),
           source: {kind: 'drand', round: ROUND}, ...announced});
@@ -542,7 +543,7 @@ test('named prizes, tickets, paperwork and substitutions check correct',
       assert.ok(lines.includes('Prize 1: First prize: a bicycle'));
       // The first number drawn wins the first prize; a name on several
       // lines says which of its tickets was drawn.
-      const names = texts.entryNames(rules.normaliseEntrants(TICKETS));
+      const names = recordText.entryNames(rules.normaliseEntrants(TICKETS));
       const winners = lines.indexOf('Winners');
       assert.deepEqual(lines.slice(winners + 1, winners + 4), PRIZES.map(
           (prize, i) => (i + 1) + '. ' + prize + ' — ' +
@@ -725,11 +726,11 @@ test('forged prizes, substitutions and paperwork check "Not correct"',
       assert.equal(dropped.correct, false, dropped.answer);
       assert.match(dropped.answer, /which says "Permit or licence: LR-2027-0042"/);
       // Prizes named for some winners only cannot be announced.
-      assert.throws(() => texts.makeAnnouncement({version: VERSION,
+      assert.throws(() => announcementText.makeAnnouncement({version: VERSION,
         winners: 3, reserves: 0, prizes: PRIZES.slice(0, 2), list: null,
         source: {kind: 'drand', round: ROUND}}),
       /There are 2 prizes named and 3 winners/);
-      assert.deepEqual([...texts.readPrizeNames('\n a  bicycle \r\n\nhamper\n')],
+      assert.deepEqual([...drawTexts.readPrizeNames('\n a  bicycle \r\n\nhamper\n')],
           ['a bicycle', 'hamper']);
     });
 

@@ -59,7 +59,8 @@ Numora.drawTexts = (function () {
   // substitutions only where they apply, so that the texts of smaller
   // draws read as they always have.
   function method(kind, entrants, reserves) {
-    return [...METHOD[kind], ...(entrants > rules().MOST_DRAWN ? [LARGE_LIST] : []),
+    return [...METHOD[kind],
+      ...(entrants > rules().MOST_DRAWN ? [LARGE_LIST] : []),
       ...(reserves > 0 ? [SUBSTITUTION_RULE] : [])];
   }
 
@@ -79,7 +80,8 @@ Numora.drawTexts = (function () {
 
   const COUNT = /^(?:0|[1-9][0-9]*)$/;
 
-  const TIME = /^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}) UTC$/;
+  const TIME =
+    /^([0-9]{4})-([0-9]{2})-([0-9]{2}) ([0-9]{2}):([0-9]{2}):([0-9]{2}) UTC$/;
 
   // A line of a text that is not what it should be: line (from 1), the
   // line as given, and what it should be.

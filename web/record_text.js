@@ -29,18 +29,19 @@ Numora.recordText = (function () {
   // The fields of a record, [name, value] in order, for a draw
   // (see makeRecord).
   function recordFields(draw) {
-    const fields = shared().statedLines(draw.title, draw.paperwork);
+    const {statedLines, prizeLines, roundSource, utc} = shared();
+    const fields = statedLines(draw.title, draw.paperwork);
     fields.push(
         ['Numora version', draw.version],
         ['Announcement\'s fingerprint', draw.announcementFingerprint],
         ['Winners', String(draw.winners)],
         ['Reserves', String(draw.reserves)],
-        ...shared().prizeLines(draw.prizes, draw.winners),
+        ...prizeLines(draw.prizes, draw.winners),
         ['Entrants', String(draw.list.count)],
         ['Entrants\' fingerprint', draw.list.fingerprint]);
     if (draw.source.kind === 'drand') {
       fields.push(
-          ['Seed source', shared().roundSource(draw.source.round)],
+          ['Seed source', roundSource(draw.source.round)],
           ['Round\'s address', Numora.drand.roundAddress(draw.source.round)],
           ['Round\'s signature', draw.source.signature]);
     } else {
@@ -58,7 +59,7 @@ Numora.recordText = (function () {
     fields.push(
         ['Seed', String(draw.seed)],
         ['Command line', rules().commandLine(draw)],
-        ['Drawn at', shared().utc(draw.time)]);
+        ['Drawn at', utc(draw.time)]);
     return fields;
   }
 
@@ -72,15 +73,16 @@ Numora.recordText = (function () {
   // made; absent for none)}. The substitutions come last, so that the
   // record of a draw without them is the start of the record with them.
   function makeRecord(draw) {
+    const {fieldLine, method} = shared();
     const lines = [RECORD_TITLE, ''];
-    lines.push(...recordFields(draw).map(shared().fieldLine));
+    lines.push(...recordFields(draw).map(fieldLine));
     const names = entryNames(draw.list);
     const places = drawnPlaces(draw, names);
     const numbered = (place, i) => (i + 1) + '. ' + place;
     lines.push('', 'Winners', ...places.winners.map(numbered));
     lines.push('', 'Reserves', ...(places.reserves.length > 0 ?
       places.reserves.map(numbered) : ['None.']));
-    lines.push('', ...shared().method(draw.source.kind, draw.list.count,
+    lines.push('', ...method(draw.source.kind, draw.list.count,
         draw.reserves));
     const substitutions = draw.substitutions || [];
     if (substitutions.length > 0) {
@@ -122,8 +124,8 @@ Numora.recordText = (function () {
 
   function substitutionLine(draw, made, names) {
     return substitutionStart(draw, made.number, made.prize) +
-        shared().utc(made.time) + ': from ' + names(made.from) + ' to reserve ' +
-        made.reserve + ', ' + names(made.to) + '.';
+        shared().utc(made.time) + ': from ' + names(made.from) +
+        ' to reserve ' + made.reserve + ', ' + names(made.to) + '.';
   }
 
   // Who each substitution took the prize from and gave it to: the prize's
@@ -133,6 +135,7 @@ Numora.recordText = (function () {
   // is not possible: no reserve left, no such prize, or a time before the
   // draw or before the substitution before it.
   function substitutionsMade(draw, substitutions) {
+    const {plural, utc, normaliseText} = shared();
     const holders = draw.numbers.slice(0, draw.winners);
     const reserves = draw.numbers.slice(draw.winners);
     let time = draw.time;
@@ -144,21 +147,21 @@ Numora.recordText = (function () {
       };
       if (!(Number.isInteger(prize) && prize >= 1 && prize <= draw.winners)) {
         fail('There is no prize ' + prize + ': the draw has ' +
-            shared().plural(draw.winners, 'prize', 'prizes') + '.');
+            plural(draw.winners, 'prize', 'prizes') + '.');
       }
       if (i >= reserves.length) {
         fail('No reserve is left for prize ' + prize + ': the draw\'s ' +
-            shared().plural(reserves.length, 'reserve has', 'reserves have') +
+            plural(reserves.length, 'reserve has', 'reserves have') +
             ' been used. A new draw, announced as this one was, is ' +
             'needed for that prize.');
       }
       if (when.getTime() < time.getTime()) {
-        fail('Substitution ' + (i + 1) + ' is dated ' + shared().utc(when) +
+        fail('Substitution ' + (i + 1) + ' is dated ' + utc(when) +
             ', before ' + (i === 0 ? 'the draw, at ' :
-              'the substitution before it, at ') + shared().utc(time) + '.');
+              'the substitution before it, at ') + utc(time) + '.');
       }
       time = when;
-      const normalised = shared().normaliseText(reason, 'The reason');
+      const normalised = normaliseText(reason, 'The reason');
       if (normalised === '') fail('Give the reason for the substitution.');
       const made = {number: i + 1, prize, time: when, reason: normalised,
         from: holders[prize - 1], to: reserves[i], reserve: i + 1};
@@ -193,17 +196,21 @@ Numora.recordText = (function () {
     };
   }
 
-  // The inputs of a record, read strictly from its text:
-  // {title, announcementFingerprint, winners, reserves, source ({kind:
-  // 'drand', round, signature} or {kind: 'value', form}), value (for a
-  // value), time (Date drawn), lines (the line of each field, by name)}. Of a field given twice the first is read;
-  // the record made again from these inputs shows the second as a line
+  // The inputs of a record, read from its text: {title,
+  // announcementFingerprint, winners, reserves, source ({kind: 'drand',
+  // round, signature} or {kind: 'value', form}), value (for a value), time
+  // (Date drawn), lines (the line of each field, by name)}. Each value is
+  // read with the loosest pattern that finds it, and every sentence is left
+  // to the comparison with the record made again. Of a field given twice
+  // the first is read; the record made again shows the second as a line
   // that differs. Throws an Error with the line at fault (line, recorded,
   // expected).
   function readRecord(text) {
-    const lines = shared().copiedLines(text, 'the record');
+    const {copiedLines, readError, lineAt, readCount, normaliseText,
+      PAPERWORK, plural, readRound, parseUtc} = shared();
+    const lines = copiedLines(text, 'the record');
     if (lines[0] !== RECORD_TITLE || lines[1] !== '') {
-      throw shared().readError('This is not a Numora draw record: it does not begin ' +
+      throw readError('This is not a Numora draw record: it does not begin ' +
           'with "' + RECORD_TITLE + '" and a blank line.', 1, lines[0] || '',
       RECORD_TITLE);
     }
@@ -224,15 +231,15 @@ Numora.recordText = (function () {
             .filter((other) => fields.has(other));
         const at = before.length === 0 ? 2 :
           Math.max(...before.map((other) => fields.get(other).line));
-        throw shared().readError('The record has no line "' + name + ': ..." among ' +
+        throw readError('The record has no line "' + name + ': ..." among ' +
             'its fields, before the first blank line.', at + 1,
-        shared().lineAt(lines, at), name + ': ' + what);
+        lineAt(lines, at), name + ': ' + what);
       }
       return fields.get(name);
     };
     const count = (name, least) => {
       const {value, line} = field(name, 'a whole number');
-      return shared().readCount(value, least, line, lines[line - 1],
+      return readCount(value, least, line, lines[line - 1],
           name.toLowerCase());
     };
     // What the organiser wrote, as written: the record made again shows
@@ -241,16 +248,16 @@ Numora.recordText = (function () {
       if (!fields.has(name)) return '';
       const {value, line} = fields.get(name);
       try {
-        shared().normaliseText(value, name === 'Title' ? 'The title' :
+        normaliseText(value, name === 'Title' ? 'The title' :
           '"' + name + '"');
       } catch (error) {
-        throw shared().readError(error.message, line, lines[line - 1], name + ': ...');
+        throw readError(error.message, line, lines[line - 1], name + ': ...');
       }
       return value;
     };
     const title = stated('Title');
     const paperwork = {};
-    for (const [key, name] of shared().PAPERWORK) paperwork[key] = stated(name);
+    for (const [key, name] of PAPERWORK) paperwork[key] = stated(name);
     const prizes = [];
     while (fields.has('Prize ' + (prizes.length + 1))) {
       prizes.push(stated('Prize ' + (prizes.length + 1)));
@@ -258,7 +265,7 @@ Numora.recordText = (function () {
     const fingerprint = field('Announcement\'s fingerprint',
         '64 hex digits');
     if (!HEX64.test(fingerprint.value)) {
-      throw shared().readError('The announcement\'s fingerprint must be 64 lowercase ' +
+      throw readError('The announcement\'s fingerprint must be 64 lowercase ' +
           'hex digits.', fingerprint.line, lines[fingerprint.line - 1],
       'Announcement\'s fingerprint: 64 lowercase hex digits');
     }
@@ -266,17 +273,16 @@ Numora.recordText = (function () {
     const reserves = count('Reserves', 0);
     if (prizes.length > 0 && prizes.length !== winners) {
       const line = fields.get('Winners').line;
-      throw shared().readError('The record names ' + prizes.length + ' prizes for ' +
-          shared().plural(winners, 'winner', 'winners') + ': each winner wins one ' +
+      throw readError('The record names ' + prizes.length + ' prizes for ' +
+          plural(winners, 'winner', 'winners') + ': each winner wins one ' +
           'prize.', line, lines[line - 1], 'as many prizes as winners');
     }
     const source = field('Seed source', 'drand quicknet round ... or a ' +
         'value published later, in the announced form: ...');
-    const round = /^drand quicknet round ([0-9]+), published at /
-        .exec(source.value);
-    const form = /^a value published later, in the announced form: (.*)$/
-        .exec(source.value);
-    const sourceError = (message) => shared().readError(message, source.line,
+    // A round's number, or a value's form after the first ": ".
+    const round = /^drand quicknet round ([0-9]+)\b/.exec(source.value);
+    const form = round ? null : /^[^:]*: (.*)$/.exec(source.value);
+    const sourceError = (message) => readError(message, source.line,
         lines[source.line - 1], 'Seed source: drand quicknet round N, ' +
         'published at ..., or: a value published later, in the announced ' +
         'form: ...');
@@ -285,7 +291,7 @@ Numora.recordText = (function () {
     for (const [name, {line}] of fields) inputs.lines[name] = line;
     try {
       if (round) {
-        inputs.source = {kind: 'drand', round: shared().readRound(round[1]),
+        inputs.source = {kind: 'drand', round: readRound(round[1]),
           signature: field('Round\'s signature', '96 hex digits').value};
       } else if (form) {
         inputs.source = {kind: 'value',
@@ -302,9 +308,9 @@ Numora.recordText = (function () {
           'form: ...", written exactly so.');
     }
     const drawn = field('Drawn at', 'a time such as 2026-12-16 17:30:00 UTC');
-    inputs.time = shared().parseUtc(drawn.value);
+    inputs.time = parseUtc(drawn.value);
     if (inputs.time === null) {
-      throw shared().readError('"Drawn at" must be a time written as 2026-12-16 ' +
+      throw readError('"Drawn at" must be a time written as 2026-12-16 ' +
           '17:30:00 UTC.', drawn.line, lines[drawn.line - 1],
       'Drawn at: a time written as 2026-12-16 17:30:00 UTC');
     }
@@ -317,6 +323,8 @@ Numora.recordText = (function () {
   // line (where its first line is)}]; who lost and who got each prize is
   // left to the record made again. Two lines each, under their heading.
   function readSubstitutions(lines, end, {winners, prizes}) {
+    const {readError, readCount, plural, parseUtc, lineAt,
+      normaliseText} = shared();
     let at = lines.indexOf(SUBSTITUTIONS, end);
     while (at > 0 && lines[at - 1] !== '') {
       at = lines.indexOf(SUBSTITUTIONS, at + 1);
@@ -329,35 +337,35 @@ Numora.recordText = (function () {
       const number = substitutions.length + 1;
       const line = lines[at];
       const fault = (message) =>
-        shared().readError(message, at + 1, line, expected(number));
+        readError(message, at + 1, line, expected(number));
       const head = /^Substitution ([0-9]+), prize ([0-9]+)/.exec(line);
       if (!head || head[1] !== String(number)) {
         throw fault('Line ' + (at + 1) + ' of the record should begin ' +
             'substitution ' + number + ': "Substitution ' + number +
             ', prize ...".');
       }
-      const prize = shared().readCount(head[2], 1, at + 1, line, 'prize');
+      const prize = readCount(head[2], 1, at + 1, line, 'prize');
       if (prize > winners) {
         throw fault('There is no prize ' + prize + ': the draw has ' +
-            shared().plural(winners, 'prize', 'prizes') + '.');
+            plural(winners, 'prize', 'prizes') + '.');
       }
       const start = substitutionStart({prizes}, number, prize);
       const time = line.startsWith(start) ?
-        shared().parseUtc(line.slice(start.length, start.length + 23)) : null;
+        parseUtc(line.slice(start.length, start.length + 23)) : null;
       if (time === null) {
         throw fault('Line ' + (at + 1) + ' of the record should read "' +
             start + '" and a time such as 2026-12-16 17:30:00 UTC.');
       }
       const reason = lines[at + 1];
       if (reason === undefined || !reason.startsWith('Reason: ')) {
-        throw shared().readError('Line ' + (at + 2) + ' of the record should give ' +
+        throw readError('Line ' + (at + 2) + ' of the record should give ' +
             'the reason for substitution ' + number + ': "Reason: ...".',
-        at + 2, shared().lineAt(lines, at + 1), 'Reason: ...');
+        at + 2, lineAt(lines, at + 1), 'Reason: ...');
       }
       try {
-        shared().normaliseText(reason, 'The reason for substitution ' + number);
+        normaliseText(reason, 'The reason for substitution ' + number);
       } catch (error) {
-        throw shared().readError(error.message, at + 2, reason, 'Reason: ...');
+        throw readError(error.message, at + 2, reason, 'Reason: ...');
       }
       substitutions.push({prize, time, reason: reason.slice(8),
         line: at + 1});

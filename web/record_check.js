@@ -149,68 +149,79 @@ Numora.recordCheck = (function () {
     if (changes.length === 0) return '';
     const listed = changes.length === 1 ? changes[0] :
       changes.slice(0, -1).join(', ') + ' and ' + changes[changes.length - 1];
-    return ' The ' + (what === 'list' ? 'entrants.txt' : 'announcement') +
+    return 'The ' + (what === 'list' ? 'entrants.txt' : 'announcement') +
         ' given is not byte for byte the file fingerprinted: it has ' +
         listed + '. The fingerprint is that of the same lines as the page ' +
         'saves them, ' + AS_SAVED[what] + '; sha256sum gives the file as ' +
         'given another.';
   }
 
-  // Checks a record (text) against the list of entrants (text) and, when
-  // given, the announcement (text, or ''). drawNumbers(args) runs the
-  // console program with these words (publicDraw.drawArgs') and resolves
-  // to the numbers drawn. version is this Numora's (Numora.version
-  // by default). Gives {correct, answer (the text to show), differences
-  // ([{line, recorded, expected}], the first at fault first), and when
-  // correct, drawn ({winners, reserves}: their entry numbers, in order;
-  // prizes; substitutions, as substitutionsMade gives them) and draw (the
-  // draw as makeRecord takes it, which makes this record)}.
-  async function checkRecord({record, entrants, announcement = null,
-    drawNumbers, version = Numora.version, now = new Date()}) {
-    const compared = announcement !== null && announcement !== undefined;
-    if (compared && rules().normalise(announcement) === '') {
-      throw new Error(EMPTY_ANNOUNCEMENT);
+  // A verdict of "Not correct" at a line, thrown by the checks below and
+  // returned by checkRecord: the one way a check refuses.
+  class Refusal {
+    constructor(verdict) {
+      this.verdict = verdict;
     }
+  }
+
+  // Refuses at a line of the record: it should not read as it does, for
+  // the reason `why`; `expected` is what it should read, where that is
+  // known.
+  function refuseAt(recordLines, line, why, expected = null) {
+    return new Refusal(notCorrect([{line,
+      recorded: recordLines[line - 1] === undefined ? null :
+        recordLines[line - 1], expected}], 'record', why));
+  }
+
+  // The record's fields that the announcement does not decide: what the
+  // draw made of it, and when.
+  const DRAWN_FIELDS = ['Numora version', 'Announcement\'s fingerprint',
+    'Round\'s address', 'Round\'s signature', 'Value used',
+    'Numbers filled in', 'Seed', 'Command line', 'Drawn at'];
+
+  // The check of the draw a record gives, against the list: its inputs
+  // read, the round verified or the value fitted to its form, the numbers
+  // drawn again and the record made again, line by line. Gives {inputs,
+  // recordLines, list, draw (as makeRecord takes it), drawn, verified (the
+  // round, for a drand draw), filled (a value's numbers), substituted};
+  // throws a Refusal.
+  async function checkDraw({record, entrants, drawNumbers, version, now}) {
     let inputs;
     try {
       inputs = records().readRecord(record);
     } catch (error) {
-      return refused(error, 'record');
+      throw new Refusal(refused(error, 'record'));
     }
     let list;
     try {
       list = rules().normaliseEntrants(entrants);
     } catch (error) {
-      return {correct: false, answer: 'Not correct. The list of entrants ' +
-          'given cannot be the one drawn from: ' + error.message +
-          (error.recorded === undefined ? '' :
-            ' The line reads ' + quote(error.recorded) + '.'),
-      differences: []};
+      throw new Refusal({correct: false, answer: 'Not correct. The list ' +
+          'of entrants given cannot be the one drawn from: ' +
+          error.message + (error.recorded === undefined ? '' :
+          ' The line reads ' + quote(error.recorded) + '.'),
+      differences: []});
     }
-    const at = (name) => inputs.lines[name];
     const recordLines = shared().copiedLines(record, 'the record');
-    const recordLine = (name) => recordLines[at(name) - 1];
+    const at = (name) => inputs.lines[name];
+    const refuse = (line, why) => refuseAt(recordLines, line, why);
     // A time that has not come yet cannot be when anything was done.
     const ahead = [{line: at('Drawn at'), time: inputs.time},
       ...inputs.substitutions].find(({time}) =>
       time.getTime() > now.getTime() + CLOCK_LEEWAY_MS);
     if (ahead) {
-      return notCorrect([{line: ahead.line,
-        recorded: recordLines[ahead.line - 1], expected: null}], 'record',
-      'That time is more than a day after this device\'s clock, ' +
-          shared().utc(now) + ': it has not come yet. (A day is allowed for ' +
-          'clocks that are set wrong.)');
+      throw refuse(ahead.line, 'That time is more than a day after this ' +
+          'device\'s clock, ' + shared().utc(now) + ': it has not come ' +
+          'yet. (A day is allowed for clocks that are set wrong.)');
     }
     const {winners, reserves, source} = inputs;
     if (winners + reserves > list.count) {
-      return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
-        expected: null}], 'record', 'It names ' + (winners + reserves) +
+      throw refuse(at('Winners'), 'It names ' + (winners + reserves) +
           ' winners and reserves, and the list has ' + list.count +
           ' entrants: each is drawn at most once.');
     }
     if (winners + reserves > rules().MOST_DRAWN) {
-      return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
-        expected: null}], 'record', 'It names ' + (winners + reserves) +
+      throw refuse(at('Winners'), 'It names ' + (winners + reserves) +
           ' winners and reserves; a draw gives at most ' +
           rules().MOST_DRAWN + '.');
     }
@@ -225,16 +236,13 @@ Numora.recordCheck = (function () {
         verified = Numora.drand.verifyRound(JSON.stringify(
             {round: source.round, signature: source.signature}));
       } catch (error) {
-        return notCorrect([{line: at('Round\'s signature'),
-          recorded: recordLine('Round\'s signature'), expected: null}],
-        'record', error.message);
+        throw refuse(at('Round\'s signature'), error.message);
       }
       // Nobody could draw with a round before it was published: a record
       // that says so is untrue, whatever else it gets right.
       if (inputs.time.getTime() < verified.time.getTime()) {
-        return notCorrect([{line: at('Drawn at'),
-          recorded: recordLine('Drawn at'), expected: null}], 'record',
-        'That is before round ' + source.round + ' was published, at ' +
+        throw refuse(at('Drawn at'), 'That is before round ' +
+            source.round + ' was published, at ' +
             shared().utc(verified.time) + ': no draw could use it then.');
       }
       value = verified.randomness;
@@ -245,15 +253,12 @@ Numora.recordCheck = (function () {
         ({value, numbers: filled} =
           rules().fitValue(source.form, inputs.value));
       } catch (error) {
-        return notCorrect([{line: at('Value used'),
-          recorded: recordLine('Value used'), expected: null}],
-        'record', error.message);
+        throw refuse(at('Value used'), error.message);
       }
     }
     const {seed} = rules().seedFromValue(value);
-    const count = winners + reserves;
-    const numbers = await rules().drawEntries({seed, count,
-      entrants: list.count, drawNumbers});
+    const numbers = await rules().drawEntries({seed,
+      count: winners + reserves, entrants: list.count, drawNumbers});
     const draw = {version, title: inputs.title, paperwork: inputs.paperwork,
       announcementFingerprint: inputs.announcementFingerprint, winners,
       reserves, prizes: inputs.prizes, list, source: drawSource, value, seed,
@@ -268,75 +273,57 @@ Numora.recordCheck = (function () {
       substituted = records().substitutionsMade(draw, inputs.substitutions);
     } catch (error) {
       if (error.substitution === undefined) throw error;
-      const line = inputs.substitutions[error.substitution - 1].line;
-      return notCorrect([{line, recorded: recordLines[line - 1],
-        expected: null}], 'record', error.message);
+      throw refuse(inputs.substitutions[error.substitution - 1].line,
+          error.message);
     }
-    const made = records().makeRecord(draw);
+    const differences = compare(record, records().makeRecord(draw),
+        'record');
+    if (differences.length > 0) {
+      throw new Refusal(notCorrect(differences, 'record'));
+    }
     // The entries drawn, for an entrant who looks up their own.
     const drawn = {winners: numbers.slice(0, winners),
       reserves: numbers.slice(winners), prizes: inputs.prizes,
       substitutions: substituted};
-    const differences = compare(record, made, 'record');
-    if (differences.length > 0) return notCorrect(differences, 'record');
+    return {inputs, recordLines, list, draw, drawn, verified, filled,
+      substituted};
+  }
 
-    let answer = 'Correct. ' + (source.kind === 'drand' ?
-      'The seed comes from drand quicknet round ' + source.round +
-          ', published ' + shared().utc(verified.time) + ', whose ' +
-          'signature verifies against quicknet\'s public key.' :
-      'The seed comes from the value "' + value + '", which fits the form ' +
-          'announced, "' + source.form + '", with these numbers filled ' +
-          'in, in order:\nNumbers filled in: ' + filled.join(', ') + '\n' +
-          'That it is the value published, only its publisher shows: ' +
-          'compare these numbers one by one with theirs.') +
-        ' The list, the seed, the command line and every winner and ' +
-        'reserve are as the record says.' + (substituted.length === 0 ? '' :
-          ' ' + (substituted.length === 1 ? 'The substitution gave its ' +
-            'prize' : 'Each of the ' + substituted.length +
-            ' substitutions gave its prize') + ' to the next reserve not ' +
-            'yet used.');
-    const warnings = rules().listWarnings(list);
-    if (warnings.length > 0) answer += ' ' + warnings.join(' ');
-    answer += copyNote(entrants, list.text, 'list');
-    if (!compared) {
-      answer += ' The announcement was not compared: give it to confirm ' +
-          'that the draw follows it.';
-      return {correct: true, answer, differences: [], drawn, draw};
-    }
-
+  // The check of a draw (checkDraw's) against the announcement given
+  // (text): the one the record names, made again, and every field it
+  // decides the same in the record. Gives {announced (checkAnnouncement's)};
+  // throws a Refusal.
+  function checkFollows(checked, announcement) {
+    const {inputs, recordLines, list, draw, filled} = checked;
+    const at = (name) => inputs.lines[name];
     let announced;
     try {
       announced = checkAnnouncement(announcement);
     } catch (error) {
       if (error.line === undefined) throw error;
-      return error.differences ?
+      throw new Refusal(error.differences ?
         {...notCorrect(error.differences, 'announcement'),
           answer: 'Not correct. ' + error.message} :
-        refused(error, 'announcement');
+        refused(error, 'announcement'));
     }
     if (announced.fingerprint !== inputs.announcementFingerprint) {
-      return notCorrect([{line: at('Announcement\'s fingerprint'),
-        recorded: recordLine('Announcement\'s fingerprint'),
-        expected: 'Announcement\'s fingerprint: ' + announced.fingerprint}],
-      'record', 'The announcement given is not the one the record names.');
+      throw refuseAt(recordLines, at('Announcement\'s fingerprint'),
+          'The announcement given is not the one the record names.',
+          'Announcement\'s fingerprint: ' + announced.fingerprint);
     }
     const settings = announced.settings;
     // The record's fields as the announcement would have them: each that
     // the organiser stated, the prizes, the list and the source must be
     // the announcement's.
     const followed = records().recordFields({...draw, filled: filled || [],
-      title: settings.title,
-      paperwork: settings.paperwork, winners: settings.winners,
-      reserves: settings.reserves, prizes: settings.prizes,
-      list: settings.list || list,
-      source: {...settings.source, signature: drawSource.signature}});
+      title: settings.title, paperwork: settings.paperwork,
+      winners: settings.winners, reserves: settings.reserves,
+      prizes: settings.prizes, list: settings.list || list,
+      source: {...settings.source, signature: draw.source.signature}});
     const recorded = new Map(records().recordFields(draw));
     const wanted = new Map(followed);
     const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
-        .filter((name) => !['Numora version', 'Announcement\'s fingerprint',
-          'Round\'s address', 'Round\'s signature', 'Value used',
-          'Numbers filled in', 'Seed', 'Command line', 'Drawn at']
-            .includes(name));
+        .filter((name) => !DRAWN_FIELDS.includes(name));
     for (const name of names) {
       if (recorded.get(name) === wanted.get(name)) continue;
       // A field the record lacks is quoted where it should stand: after
@@ -346,25 +333,94 @@ Numora.recordCheck = (function () {
           .filter((other) => at(other));
       const line = at(name) ||
         (before.length > 0 ? at(before[before.length - 1]) + 1 : 3);
-      return notCorrect([{line, recorded: recordLines[line - 1],
-        expected: wanted.has(name) ? name + ': ' + wanted.get(name) : null}],
-      'record', 'The draw does not follow the announcement given, which ' +
-          (wanted.has(name) ? 'says "' + name + ': ' + wanted.get(name) +
-            '".' : 'has no ' + name.toLowerCase() + '.'));
+      throw refuseAt(recordLines, line, 'The draw does not follow the ' +
+          'announcement given, which ' + (wanted.has(name) ? 'says "' +
+            name + ': ' + wanted.get(name) + '".' :
+            'has no ' + name.toLowerCase() + '.'),
+      wanted.has(name) ? name + ': ' + wanted.get(name) : null);
     }
-    answer = answer.replace(/ The announcement was not compared.*$/, '') +
-        ' The announcement given is the one the record names (fingerprint ' +
-        announced.fingerprint + '), and the draw follows it: the same ' +
-        'title, ' + (Object.values(settings.paperwork).some(Boolean) ?
-          'statements, ' : '') + 'prizes, ' +
-        (settings.list ? 'list, ' : '') +
-        (source.kind === 'drand' ? 'round.' : 'form of the value.') +
-        (settings.list ? '' : ' It gave no list\'s fingerprint, so ' +
-            'nothing shows that the list, and the order of its names, was ' +
-            'fixed before the seed was known: the list was compared with ' +
-            'the record alone.') +
-        copyNote(announcement, announced.text, 'announcement');
-    return {correct: true, answer, differences: [], drawn, draw};
+    return {announced};
+  }
+
+  // What a correct check says, sentence by sentence: the seed's source,
+  // what was made again, the substitutions, the list's warnings, how the
+  // files given differ in their bytes, and what the announcement binds.
+  function correctAnswer(checked, entrants, announcement, followed) {
+    const {inputs: {source}, list, draw, verified, filled,
+      substituted} = checked;
+    const sentences = ['Correct.'];
+    if (source.kind === 'drand') {
+      sentences.push('The seed comes from drand quicknet round ' +
+          source.round + ', published ' + shared().utc(verified.time) +
+          ', whose signature verifies against quicknet\'s public key.');
+    } else {
+      sentences.push('The seed comes from the value "' + draw.value +
+          '", which fits the form announced, "' + source.form + '", with ' +
+          'these numbers filled in, in order:\nNumbers filled in: ' +
+          filled.join(', ') + '\nThat it is the value published, only its ' +
+          'publisher shows: compare these numbers one by one with theirs.');
+    }
+    sentences.push('The list, the seed, the command line and every winner ' +
+        'and reserve are as the record says.');
+    if (substituted.length === 1) {
+      sentences.push('The substitution gave its prize to the next reserve ' +
+          'not yet used.');
+    } else if (substituted.length > 1) {
+      sentences.push('Each of the ' + substituted.length + ' substitutions ' +
+          'gave its prize to the next reserve not yet used.');
+    }
+    sentences.push(...rules().listWarnings(list),
+        copyNote(entrants, list.text, 'list'));
+    if (!followed) {
+      sentences.push('The announcement was not compared: give it to ' +
+          'confirm that the draw follows it.');
+    } else {
+      const {announced: {settings, fingerprint, text}} = followed;
+      sentences.push('The announcement given is the one the record names ' +
+          '(fingerprint ' + fingerprint + '), and the draw follows it: the ' +
+          'same title, ' + (Object.values(settings.paperwork).some(Boolean) ?
+            'statements, ' : '') + 'prizes, ' +
+          (settings.list ? 'list, ' : '') +
+          (source.kind === 'drand' ? 'round.' : 'form of the value.'));
+      if (!settings.list) {
+        sentences.push('It gave no list\'s fingerprint, so nothing shows ' +
+            'that the list, and the order of its names, was fixed before ' +
+            'the seed was known: the list was compared with the record ' +
+            'alone.');
+      }
+      sentences.push(copyNote(announcement, text, 'announcement'));
+    }
+    return sentences.filter(Boolean).join(' ').replace(/ \n/g, '\n');
+  }
+
+  // Checks a record (text) against the list of entrants (text) and, when
+  // given (not null), the announcement (text). drawNumbers(args) runs the
+  // console program with these words (publicDraw.drawArgs') and resolves
+  // to the numbers drawn. version is this Numora's (Numora.version by
+  // default); now, the checker's clock. Gives {correct, answer (the text
+  // to show), differences ([{line, recorded, expected}], the first at fault
+  // first), and when correct, drawn ({winners, reserves}: their entry
+  // numbers, in order; prizes; substitutions, as substitutionsMade gives
+  // them) and draw (the draw as makeRecord takes it, which makes this
+  // record)}. An announcement of white space alone is an Error
+  // (EMPTY_ANNOUNCEMENT), not a verdict.
+  async function checkRecord({record, entrants, announcement = null,
+    drawNumbers, version = Numora.version, now = new Date()}) {
+    const compared = announcement !== null && announcement !== undefined;
+    if (compared && rules().normalise(announcement) === '') {
+      throw new Error(EMPTY_ANNOUNCEMENT);
+    }
+    try {
+      const checked = await checkDraw({record, entrants, drawNumbers,
+        version, now});
+      const followed = compared ? checkFollows(checked, announcement) : null;
+      return {correct: true, differences: [], drawn: checked.drawn,
+        draw: checked.draw,
+        answer: correctAnswer(checked, entrants, announcement, followed)};
+    } catch (error) {
+      if (error instanceof Refusal) return error.verdict;
+      throw error;
+    }
   }
 
   return {checkRecord, checkAnnouncement, compare, EMPTY_ANNOUNCEMENT};

@@ -19,13 +19,18 @@ const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
 const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
   recordCheck} = Numora;
 
+// The numbers numora.js wrote: its lines that are a number and nothing
+// else, as the page and numora-check.js pick them out.
+const numbersIn = (stdout) =>
+  stdout.split('\n').filter((line) => /^-?[0-9]+$/.test(line)).map(Number);
+
 // What numora.js draws with these words.
 function drawNumbers(words) {
   const args = [process.env.NUMORA_JS, ...words];
   return new Promise((resolve, reject) => {
     execFile(process.execPath, args, {timeout: 60000}, (error, stdout) => {
       if (error) reject(error);
-      else resolve(stdout.split('\n').filter((l) => /^-?[0-9]+$/.test(l)).map(Number));
+      else resolve(numbersIn(stdout));
     });
   });
 }
@@ -469,8 +474,7 @@ test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
     '-s' + large.seed, '-n3', '-l-32768', '-h7231', '/u'],
   {encoding: 'utf8', timeout: 60000});
   assert.equal(byHand.status, 0, byHand.stderr);
-  const lineNumbers = byHand.stdout.split('\n')
-      .filter((l) => /^-?[0-9]+$/.test(l)).map((x) => Number(x) + 32769);
+  const lineNumbers = numbersIn(byHand.stdout).map((x) => x + 32769);
   assert.equal(lineNumbers.length, 3);
   const entry = (place, n) => `${place}. Entrant ${n} (entry ${n})`;
   const at = lines.indexOf('Winners');

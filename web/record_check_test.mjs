@@ -36,11 +36,17 @@ function drawNumbers(words) {
 }
 
 // Round 657413 of drand quicknet, as published.
-const ROUND = 657413;
-const SIGNATURE = 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
-    '4050e7be41076862b98fad56e91a6b85b89cd97b';
-const RANDOMNESS =
-    'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587';
+const QUICKNET = JSON.parse(fs.readFileSync(
+    new URL('../tests/golden/quicknet_657413.json', import.meta.url), 'utf8'));
+const {round: ROUND, signature: SIGNATURE, randomness: RANDOMNESS,
+  time: TIME} = QUICKNET;
+// A time as a record writes it, "2023-09-15 11:00:03 UTC", and the
+// golden time read back from that form.
+const recordTime = (ms) =>
+  new Date(ms).toISOString().replace('T', ' ').replace(/\.000Z$/, ' UTC');
+const PUBLISHED_AT = Date.parse(TIME.replace(' UTC', 'Z').replace(' ', 'T'));
+// quicknet publishes a round every 3 seconds.
+const NEXT_ROUND_AT = recordTime(PUBLISHED_AT + 3000);
 const NAMES = 'Alice\nBob\nCarol\nDan\nErin\nFrank\n';
 const TITLE = 'Spring raffle 2027';
 const FORM = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #';
@@ -120,15 +126,15 @@ test('a genuine record checks correct, also as copying leaves it',
         base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
             'Drawn at: 2027-03-01 09:05:59 UTC'),
         base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
-            'Drawn at: 2023-09-15 11:00:03 UTC'),
+            'Drawn at: ' + TIME),
       ];
       for (const copy of copies) {
         const result = await check(copy, NAMES.replace(/\n/g, '\r\n'));
         assert.equal(result.correct, true, result.answer);
       }
       assert.equal((await check(base.record)).answer, 'Correct. The seed ' +
-          'comes from drand quicknet round 657413, published 2023-09-15 ' +
-          '11:00:03 UTC, whose signature verifies against quicknet\'s ' +
+          `comes from drand quicknet round ${ROUND}, published ${TIME}, ` +
+          'whose signature verifies against quicknet\'s ' +
           'public key. The list, the seed, the command line and every ' +
           'winner and reserve are as the record says. The announcement ' +
           'was not compared: give it to confirm that the draw follows it.');
@@ -211,12 +217,13 @@ const FORGED = [
     10, /must be "drand quicknet round N/],
   ['a no-break space after drand', (r) => r.replace('drand quicknet round',
       'drand\u00a0quicknet round'), 10, /Line 10 of the record reads "Seed source: drand<U\+00A0>quicknet/],
-  ['657413 ,', (r) => r.replace('657413, published', '657413 , published'),
-    10],
-  ['the round written 0657413', (r) => r.replace('round 657413,',
-      'round 0657413,'), 10, /should read "Seed source: drand quicknet round 657413, published/],
-  ['published at 2031', (r) => r.replace('published at 2023-09-15 11:00:03',
-      'published at 2031-09-15 11:00:03'), 10],
+  [`${ROUND} ,`, (r) => r.replace(`${ROUND}, published`,
+      `${ROUND} , published`), 10],
+  [`the round written 0${ROUND}`, (r) => r.replace(`round ${ROUND},`,
+      `round 0${ROUND},`), 10,
+  new RegExp(`should read "Seed source: drand quicknet round ${ROUND}, published`)],
+  ['published at 2031', (r) => r.replace(`published at ${TIME}`,
+      `published at ${TIME.replace(/^[0-9]{4}/, '2031')}`), 10],
   ['another version', (r) => withLine(r, 4, 'Numora version: 1.0.9'), 4,
     /check the record with the version that made it/],
   ['duplicate Seed and Command line above the real ones',
@@ -270,8 +277,8 @@ const FORGED = [
       '2026-12-16 17:30:00 UTC', '2026-12-16T17:30:00Z'), 16],
   ['drawn at left out', (r) => withLine(r, 16), 16],
   ['drawn before its round was published', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', '2023-09-15 11:00:02 UTC'), 16,
-  /before round 657413 was published, at 2023-09-15 11:00:03 UTC/],
+      '2026-12-16 17:30:00 UTC', recordTime(PUBLISHED_AT - 1000)), 16,
+  new RegExp(`before round ${ROUND} was published, at ${TIME}`)],
   ['the list\'s fingerprint changed', (r) => r.replace(
       /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)), 9,
   /The list given is not the one the record was drawn from/],
@@ -358,7 +365,8 @@ test('a record must follow the announcement given', {timeout: 240000},
       const other = rules.normaliseEntrants('Alice\nBob\nCarol\nDan\nErin\nFrancis\n');
       const cases = [
         ['another round', renamed({source: {kind: 'drand', round: ROUND + 1}}),
-          10, /says "Seed source: drand quicknet round 657414, published at 2023-09-15 11:00:06 UTC"/],
+          10,
+          new RegExp(`says "Seed source: drand quicknet round ${ROUND + 1}, published at ${NEXT_ROUND_AT}"`)],
         ['other counts', renamed({winners: 1, reserves: 2}), 6,
           /says "Winners: 1"/],
         ['other reserves', renamed({reserves: 0}), 7],
@@ -388,7 +396,7 @@ test('a record must follow the announcement given', {timeout: 240000},
       const changed = [
         [base.announcement.replace('in the order drawn.', 'in any order.'), 4],
         [base.announcement.replace('Made with', 'Made by'), 12],
-        [base.announcement.replace('11:00:03', '11:00:06'), 6],
+        [base.announcement.replace(TIME, NEXT_ROUND_AT), 6],
         [base.announcement.replace('Nobody can know it before then; ', ''), 6],
         [base.announcement.replace('Spring', 'Spring\ufffd'), 3],
       ];
@@ -435,7 +443,7 @@ test('numora-check.js prints the answer and exits 0, 1 or 2',
       try {
         const correct = run(record, entrants, announcement);
         assert.equal(correct.status, 0, correct.stderr);
-        assert.match(correct.stdout, /^Correct\. The seed comes from drand quicknet round 657413, .* and the draw follows it: the same title, prizes, list, round\.\n$/);
+        assert.match(correct.stdout, new RegExp(`^Correct\\. The seed comes from drand quicknet round ${ROUND}, .* and the draw follows it: the same title, prizes, list, round\\.\n$`));
         assert.equal(correct.stderr, '');
         const wrong = run(forged, entrants);
         assert.equal(wrong.status, 1, wrong.stderr);

@@ -97,6 +97,22 @@ async function ended(page) {
   }));
 }
 
+// The file that a click on button (a selector, or a locator) saves: its
+// suggested name and where it was saved. options go to the wait for it.
+async function download(page, button, options = {}) {
+  const [file] = await Promise.all([
+    page.waitForEvent('download', options),
+    typeof button === 'string' ? page.click(button) : button.click(),
+  ]);
+  return {name: file.suggestedFilename(), path: await file.path()};
+}
+
+// The same, with the file's text in place of its path.
+async function saved(page, button) {
+  const {name, path: file} = await download(page, button);
+  return {name, text: fs.readFileSync(file, 'utf8')};
+}
+
 describe('share link', () => {
   // Golden command lines with draws, warnings, help, the notice first and
   // a refused run.
@@ -225,13 +241,9 @@ test('a long text is offered as a download, byte for byte', {timeout: CASE_MS},
       const result = await ended(page);
       assert.equal(result.out, '');
       assert.ok(await page.locator('#output-note').isVisible());
-      const [download] = await Promise.all([
-        page.waitForEvent('download'),
-        page.getByRole('button', {name: 'Download .txt'}).click(),
-      ]);
-      const saved = fs.readFileSync(await download.path(), 'utf8');
-      assert.equal(saved, nodeRun(args).out);
-      assert.equal(download.suggestedFilename(), 'numora-seed-1.txt');
+      assert.deepEqual(await saved(page,
+          page.getByRole('button', {name: 'Download .txt'})),
+      {name: 'numora-seed-1.txt', text: nodeRun(args).out});
       await close(page);
     });
 
@@ -265,17 +277,14 @@ test('a worker that stops ends the run, or the download, with the reason',
       await page.getByRole('button', {name: 'Draw'}).click();
       assert.equal((await ended(page)).status, 0);
       await breakOn('collect');
-      const download = page.getByRole('button', {name: 'Download .txt'});
-      await download.click();
+      const button = page.getByRole('button', {name: 'Download .txt'});
+      await button.click();
       await page.waitForFunction(() => document.getElementById('copied')
           .textContent.startsWith('Could not prepare the file: '), null,
       {timeout: RUN_MS});
-      assert.equal(await download.textContent(), 'Download .txt');
+      assert.equal(await button.textContent(), 'Download .txt');
       await breakOn(null);
-      const [saved] = await Promise.all([
-        page.waitForEvent('download'), download.click(),
-      ]);
-      assert.equal(saved.suggestedFilename(), 'numora-seed-1.txt');
+      assert.equal((await download(page, button)).name, 'numora-seed-1.txt');
       await close(page);
     });
 
@@ -669,11 +678,8 @@ describe('large runs', () => {
         await page.waitForFunction(
             () => document.getElementById('status').textContent !== '', null,
             longRun);
-        const [download] = await Promise.all([
-          page.waitForEvent('download', longRun),
-          page.getByRole('button', {name: 'Download .txt'}).click(),
-        ]);
-        const saved = await download.path();
+        const saved = (await download(page,
+            page.getByRole('button', {name: 'Download .txt'}), longRun)).path;
         const expected = spawnSync(process.execPath,
             [process.env.NUMORA_JS, ...below], {maxBuffer: 1 << 30}).stdout;
         assert.equal(fs.statSync(saved).size, 268428200);
@@ -755,11 +761,9 @@ describe('smaller points', () => {
         await page.getByRole('button', {name: 'Copy text'}).click();
         await page.locator('#copied').filter({hasText: 'Text copied.'})
             .waitFor({timeout: RUN_MS});
-        const [download] = await Promise.all([
-          page.waitForEvent('download'),
-          page.getByRole('button', {name: 'Download .txt'}).click(),
-        ]);
-        assert.equal(download.suggestedFilename(), 'numora-seed-minus721758005.txt');
+        assert.equal((await download(page,
+            page.getByRole('button', {name: 'Download .txt'}))).name,
+        'numora-seed-minus721758005.txt');
         await close(page);
       });
 
@@ -863,15 +867,6 @@ describe('a public draw', () => {
           document.getElementById('check-result').textContent),
     null, {timeout: RUN_MS});
     return page.textContent('#check-result');
-  }
-
-  async function saved(page, button) {
-    const [download] = await Promise.all([
-      page.waitForEvent('download'),
-      page.click(button),
-    ]);
-    return {name: download.suggestedFilename(),
-      text: fs.readFileSync(await download.path(), 'utf8')};
   }
 
   // The message at a field, which must be marked and described by it.

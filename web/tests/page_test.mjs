@@ -7,7 +7,9 @@
 // (build-web/numora.js), NUMORA_GOLDEN_OUTPUT
 // (build-web/tests/numora_golden_output.js), NUMORA_GOLDEN
 // (tests/golden/draws.txt),
-// NUMORA_VERSION; CHROMIUM (default /usr/bin/chromium).
+// NUMORA_VERSION, NUMORA_QUICKNET_ROUND (tests/golden/quicknet_657413.json,
+// the drand round the public draws are drawn from); CHROMIUM (default
+// /usr/bin/chromium).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
@@ -782,18 +784,21 @@ describe('smaller points', () => {
 
 
 describe('a public draw', () => {
-  // A round that drand quicknet published at 2023-09-15 11:00:03 UTC.
-  const ROUND = {
-    round: 657413,
-    signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
-        '4050e7be41076862b98fad56e91a6b85b89cd97b',
-    randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b' +
-        '87b3587',
-  };
-  const DRAND_TIME = '2023-09-15T11:00:03';
+  // A round that drand quicknet published, as it published it, with its
+  // address and its time as a record writes it.
+  const QUICKNET = JSON.parse(
+      fs.readFileSync(process.env.NUMORA_QUICKNET_ROUND, 'utf8'));
+  const ROUND = {round: QUICKNET.round, randomness: QUICKNET.randomness,
+    signature: QUICKNET.signature};
+  // The time in the form of the announcement's field, and as a moment.
+  const DRAND_TIME = QUICKNET.time.replace(' UTC', '').replace(' ', 'T');
+  const PUBLISHED_AT = Date.parse(DRAND_TIME + 'Z');
+  // A moment as a record writes it.
+  const utc = (date) =>
+    date.toISOString().replace('T', ' ').replace(/\.000Z$/, ' UTC');
   // The device's clock at Announce: before the round, or after it.
-  const BEFORE = new Date('2023-09-15T10:00:00Z');
-  const AFTER = new Date('2023-09-15T11:00:04Z');
+  const BEFORE = new Date(PUBLISHED_AT - 3600000);
+  const AFTER = new Date(PUBLISHED_AT + 1000);
   // The list as typed, and as entrants.txt holds it.
   const TYPED = 'Alice\r\n  Bob\nCarol \n\nDan\nErin\nFrank';
   const LIST = 'Alice\nBob\nCarol\nDan\nErin\nFrank\n';
@@ -893,7 +898,8 @@ describe('a public draw', () => {
 
     const announcement = await announce(page, {title: 'Spring raffle 2027'});
     assert.match(announcement, /^Numora draw announcement\n\nTitle: Spring raffle 2027\n/);
-    assert.match(announcement, /drand quicknet round 657413, published at 2023-09-15 11:00:03 UTC/);
+    assert.ok(announcement.includes(`drand quicknet round ${ROUND.round}, ` +
+        `published at ${QUICKNET.time}`), announcement);
     assert.ok(announcement.includes(sha256(LIST)), 'the list\'s fingerprint');
     // What is offered at Announce is what was announced.
     assert.deepEqual(await saved(page, '#download-announcement'),
@@ -917,7 +923,7 @@ describe('a public draw', () => {
       'Title: Spring raffle 2027',
       `Announcement's fingerprint: ${sha256(announcement)}`,
       `Entrants' fingerprint: ${sha256(LIST)}`,
-      `Round's address: https://api.drand.sh/52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971/public/657413`,
+      `Round's address: ${QUICKNET.address}`,
       `Round's signature: ${ROUND.signature}`,
       `Value used: ${ROUND.randomness}`,
       `Seed: ${SEED}`,
@@ -964,7 +970,8 @@ describe('a public draw', () => {
     // against its announcement.
     const checker = await openPublic({clock: new Date()});
     const alone = await verdict(checker, record, LIST);
-    assert.match(alone, /^Correct\. The seed comes from drand quicknet round 657413, published 2023-09-15 11:00:03 UTC/);
+    assert.ok(alone.startsWith('Correct. The seed comes from drand quicknet ' +
+        `round ${ROUND.round}, published ${QUICKNET.time}`), alone);
     assert.match(alone, /announcement was not compared/);
     const withIt = await verdict(checker, record, LIST, announcement);
     assert.match(withIt, /^Correct\./);
@@ -1063,7 +1070,7 @@ describe('a public draw', () => {
     await page.click('#substitute');
     const substituted = await page.inputValue('#record');
     assert.equal(substituted, record + '\nSubstitutions\nSubstitution 1, ' +
-        `prize 2 (${PRIZES[1]}), at 2023-09-15 11:00:04 UTC: from ` +
+        `prize 2 (${PRIZES[1]}), at ${utc(AFTER)}: from ` +
         `${WINNERS[1]} to reserve 1, ${RESERVES[0]}.
 Reason: did not ` +
         'claim by the deadline\n');
@@ -1117,8 +1124,8 @@ Reason: did not ` +
       'announced', {timeout: CASE_MS}, async () => {
     const cases = [
       // What is announced, the field, and what its message says.
-      [{clock: AFTER}, 'drand-time',
-        /round 657413 was published at 2023-09-15 11:00:03 UTC/],
+      [{clock: AFTER}, 'drand-time', new RegExp(`round ${ROUND.round} was ` +
+          `published at ${QUICKNET.time}`)],
       [{form: 'Lotto on 2027-01-09: six numbers'}, 'value-form', /#/],
       // Numbers alone do not say what was published: any would fit.
       [{form: '# # # #'}, 'value-form', /^The form has no words/],
@@ -1233,15 +1240,16 @@ Reason: did not ` +
       document.getElementById('public-status').textContent !== 'Drawing…',
     null, {timeout: RUN_MS});
     assert.match(await fieldError(page, 'published-value'),
-        /clock says 2023-09-15 10:00:00 UTC, before round 657413 was published/);
+        new RegExp(`clock says ${utc(BEFORE)}, before round ${ROUND.round} ` +
+            'was published'));
     assert.equal(await page.inputValue('#record'), '');
     await page.clock.setFixedTime(AFTER);
     const cases = [
       // The field, what goes into it, and what its message says.
       ['announcement', '', /^Announce first, or paste the announcement you published\./],
       ['entrants', LIST.replace('Erin', 'Eric'), /fingerprint/],
-      ['published-value', JSON.stringify({...ROUND, round: 657414}),
-        /657413/],
+      ['published-value', JSON.stringify({...ROUND, round: ROUND.round + 1}),
+        new RegExp(String(ROUND.round))],
       ['published-value', JSON.stringify({...ROUND,
         signature: ROUND.signature.replace(/.$/, '0')}), /does not verify/],
       ['published-value', '{"round": 1e400, "signature": "' +

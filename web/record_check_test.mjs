@@ -637,6 +637,10 @@ test('named prizes, tickets, paperwork and substitutions check correct',
       }
       const checked = await check(raffle.record, TICKETS);
       assert.match(checked.answer, / Each of the 2 substitutions gave its prize to the next reserve not yet used\./);
+      const one = await check(raffle.record.slice(0,
+          raffle.record.indexOf('Substitution 2')), TICKETS);
+      assert.equal(one.correct, true, one.answer);
+      assert.match(one.answer, / as the record says\. The substitution gave its prize to the next reserve not yet used\./);
       // An entrant finds their entries, the prizes they won, and what the
       // substitutions took from or gave them.
       const list = rules.normaliseEntrants(TICKETS);
@@ -788,6 +792,15 @@ test('forged prizes, substitutions and paperwork check "Not correct"',
           TICKETS, raffle.announcement);
       assert.equal(dropped.correct, false, dropped.answer);
       assert.match(dropped.answer, /which says "Permit or licence: LR-2027-0042"/);
+      // A prize not claimed when the one reserve is used, as the page
+      // says it at the substitution.
+      assert.throws(() => recordText.substitutionsMade({winners: 2,
+        reserves: 1, numbers: [1, 4, 2], time: DRAWN, prizes: []}, [
+        {prize: 2, time: after(1), reason: 'away'},
+        {prize: 1, time: after(2), reason: 'away'},
+      ]), {message: 'No reserve is left for prize 1: the draw\'s 1 reserve ' +
+          'has been used. A new draw, announced as this one was, is needed ' +
+          'for that prize.'});
       // Prizes named for some winners only cannot be announced.
       assert.throws(() => announcementText.makeAnnouncement({version: VERSION,
         winners: 3, reserves: 0, prizes: PRIZES.slice(0, 2), list: null,

@@ -1,7 +1,9 @@
-// The public draw's rules under node: a real drand quicknet round and the
-// ways a pasted round can be wrong, one encoding for each signature, rounds
-// and times, the seed of a published value and the form it is announced
-// in, and the list of entrants with its fingerprint and look-alike names.
+// The public draw's rules under node: a real drand quicknet round (the
+// golden tests/golden/quicknet_657413.json, which the guide's example must
+// also give) and the ways a pasted round can be wrong, one encoding for
+// each signature, rounds and times, the seed of a published value and the
+// form it is announced in, and the list of entrants with its fingerprint
+// and look-alike names.
 // The scripts run without Web Crypto, as on a page served over plain http.
 // Environment: NUMORA_CURVES (the build's web/curves.js),
 // NUMORA_NODE_MODULES (the build's npm packages, for a BLS key of the
@@ -9,6 +11,7 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
+import fs from 'node:fs';
 import path from 'node:path';
 import {pathToFileURL} from 'node:url';
 import {loadScripts} from './tests/load_scripts.mjs';
@@ -18,22 +21,20 @@ const Numora = loadScripts(['record_check.js']).Numora;
 const drand = Numora.drand;
 const rules = Numora.publicDraw;
 
-// Round 657413 as drand published it, and its signature's SHA-256.
-const ROUND = 657413;
-const SIGNATURE = 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
-    '4050e7be41076862b98fad56e91a6b85b89cd97b';
-const RANDOMNESS =
-    'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587';
+// Round 657413 of drand quicknet as drand published it, from outside the
+// code under test; the guide's worked example is the same round.
+const QUICKNET = JSON.parse(fs.readFileSync(
+    new URL('../tests/golden/quicknet_657413.json', import.meta.url), 'utf8'));
+const {round: ROUND, signature: SIGNATURE, randomness: RANDOMNESS,
+  address: ADDRESS} = QUICKNET;
 const PUBLISHED = JSON.stringify(
     {round: ROUND, randomness: RANDOMNESS, signature: SIGNATURE});
 const NOT_GENUINE = 'The signature does not verify against drand ' +
     'quicknet\'s public key: this is not a genuine quicknet round, or it ' +
     'was changed.';
-const ADDRESS = 'https://api.drand.sh/' +
-    '52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971' +
-    '/public/657413';
-// 2023-09-15T11:00:03Z: genesis + 657412 * 3 s.
-const PUBLISHED_AT = Date.UTC(2023, 8, 15, 11, 0, 3);
+// "2023-09-15 11:00:03 UTC", as a record writes it.
+const PUBLISHED_AT = Date.parse(
+    QUICKNET.time.replace(' UTC', 'Z').replace(' ', 'T'));
 
 function throwsWith(run, message, what) {
   assert.throws(run, (error) => {
@@ -52,7 +53,7 @@ test('a published quicknet round verifies and gives its randomness',
         PUBLISHED,
         '\ufeff' + PUBLISHED,
         // As drand's relay shows it, with its address before it.
-        ADDRESS + '\n{"round": 657413,\n "signature": "' +
+        ADDRESS + `\n{"round": ${ROUND},\n "signature": "` +
             SIGNATURE.toUpperCase() + '"}\n',
         `${ROUND} ${SIGNATURE}`,
         `  ${ROUND}\r\n${SIGNATURE}\n`,
@@ -71,7 +72,8 @@ test('a changed round, signature or randomness is refused',
       const changed = (at, digit) =>
         SIGNATURE.slice(0, at) + digit + SIGNATURE.slice(at + 1);
       // The same signature for the next round.
-      throwsWith(() => drand.verifyRound(`657414 ${SIGNATURE}`), NOT_GENUINE);
+      throwsWith(() => drand.verifyRound(`${ROUND + 1} ${SIGNATURE}`),
+          NOT_GENUINE);
       // A digit changed: in the first the sign bit flips, and the point
       // still decodes (to the negated signature); the others leave the
       // bytes no point of the group.
@@ -80,12 +82,15 @@ test('a changed round, signature or randomness is refused',
         throwsWith(() => drand.verifyRound(`${ROUND} ${signature}`),
             NOT_GENUINE, signature);
       }
-      throwsWith(() => drand.verifyRound(
-          PUBLISHED.replace(RANDOMNESS, RANDOMNESS.replace(/^fc/, 'fd'))),
-      /^The signature verifies, but the randomness given is not the SHA-256 of the signature \(fc1873a1.*\): the round was changed\.$/);
-      throwsWith(() => drand.verifyRound(PUBLISHED, {round: 657414}),
-          'This is round 657413, but the draw was announced for round ' +
-          '657414.');
+      const otherDigit = RANDOMNESS[0] === '0' ? '1' : '0';
+      throwsWith(() => drand.verifyRound(PUBLISHED.replace(RANDOMNESS,
+          otherDigit + RANDOMNESS.slice(1))),
+      new RegExp('^The signature verifies, but the randomness given is not ' +
+          'the SHA-256 of the signature \\(' + RANDOMNESS.slice(0, 8) +
+          '.*\\): the round was changed\\.$'));
+      throwsWith(() => drand.verifyRound(PUBLISHED, {round: ROUND + 1}),
+          `This is round ${ROUND}, but the draw was announced for round ` +
+          `${ROUND + 1}.`);
     });
 
 // BLS12-381's base field prime, from the curve's definition.
@@ -180,27 +185,27 @@ test('a paste that is no quicknet round is refused, saying why',
     ['', form],
     ['hello there, drand', form],
     [`${ROUND}`, form],
-    ['{"round": 657413, "signature": ', /^The pasted round is not valid JSON \(.*\)\. Paste/],
-    ['[657413]', /^The pasted JSON is not a round\. Paste/],
+    [`{"round": ${ROUND}, "signature": `, /^The pasted round is not valid JSON \(.*\)\. Paste/],
+    [`[${ROUND}]`, /^The pasted JSON is not a round\. Paste/],
     [`{"signature": "${SIGNATURE}"}`, /^The pasted round has no "round" field\. Paste/],
-    ['{"round": 657413}', /^The pasted round has no "signature" field\. Paste/],
+    [`{"round": ${ROUND}}`, /^The pasted round has no "signature" field\. Paste/],
     [`{"round": 0, "signature": "${SIGNATURE}"}`, 'The round must be a whole number from 1 up, not 0.'],
     [`{"round": 1.5, "signature": "${SIGNATURE}"}`, 'The round must be a whole number from 1 up, not 1.5.'],
     [`{"round": -3, "signature": "${SIGNATURE}"}`, 'The round must be a whole number from 1 up, not -3.'],
     [`{"round": 9007199254740993, "signature": "${SIGNATURE}"}`, /^The round must be a whole number from 1 up/],
     [`-3 ${SIGNATURE}`, 'The round must be a whole number from 1 up, not "-3".'],
     [`{"round": 1e400, "signature": "${SIGNATURE}"}`, 'The round must be a whole number from 1 up, not a number beyond any round.'],
-    [`{"round": 657413, "signature": 5}`, 'The signature must be text of 96 hexadecimal digits, not 5.'],
+    [`{"round": ${ROUND}, "signature": 5}`, 'The signature must be text of 96 hexadecimal digits, not 5.'],
     [`${ROUND} ${SIGNATURE.slice(2)}`, 'The signature must be 96 hexadecimal digits; it has 94.'],
     [`${ROUND} ${SIGNATURE.slice(1)}g`, 'The signature must be 96 hexadecimal digits (0-9, a-f); it holds "g".'],
     [`${ROUND} ${SIGNATURE}${SIGNATURE}`, /it has 192\. Signatures of 192 digits are those of drand's default chain, which is not quicknet\.$/],
     [PUBLISHED.replace(RANDOMNESS, 'fc18'), 'The randomness must be 64 hexadecimal digits; it has 4.'],
-    [`{"round": 657413, "signature": "${SIGNATURE}", "chain_hash": "8990e7a9aaed2ffed73dbd7092123d6f289930540d7651336225dc172e51b2ce"}`, otherChain],
+    [`{"round": ${ROUND}, "signature": "${SIGNATURE}", "chain_hash": "8990e7a9aaed2ffed73dbd7092123d6f289930540d7651336225dc172e51b2ce"}`, otherChain],
     [ADDRESS.replace('52db', '52dc') + ' ' + PUBLISHED, otherChain],
     [`https://api.drand.sh/public/${ROUND} ${PUBLISHED}`, otherChain],
     [`https://api.drand.sh/v2/beacons/evmnet/rounds/${ROUND} ${PUBLISHED}`, otherChain],
     [ADDRESS, 'That is the round\'s address, not the round: open it and paste what it shows.'],
-    [ADDRESS.replace(/657413$/, '657414') + ' ' + PUBLISHED, 'The address is that of round 657414, but the round pasted is 657413.'],
+    [ADDRESS.replace(/[0-9]+$/, ROUND + 1) + ' ' + PUBLISHED, `The address is that of round ${ROUND + 1}, but the round pasted is ${ROUND}.`],
   ];
   for (const [text, message] of cases) {
     assert.throws(() => drand.parseRound(text), (error) => {
@@ -226,7 +231,7 @@ test('rounds and times meet at each round\'s publication',
     assert.equal(drand.roundAt(new Date(ms)), round, new Date(ms).toISOString());
   }
   assert.equal(drand.roundTime(1).getTime(), genesis);
-  assert.equal(drand.roundTime(ROUND).toISOString(), '2023-09-15T11:00:03.000Z');
+  assert.equal(drand.roundTime(ROUND).getTime(), PUBLISHED_AT);
   assert.equal(drand.roundAddress(ROUND), ADDRESS);
   assert.throws(() => drand.roundAt(new Date(genesis - 1)),
       {message: 'drand quicknet published its first round at ' +
@@ -241,6 +246,30 @@ test('rounds and times meet at each round\'s publication',
   }
 });
 
+// The guide works its example through on this round; a reader who opens
+// its address or hashes its signature must find what the guide says.
+test('the guide\'s worked example is the round as drand published it',
+    {timeout: 10000}, () => {
+      const guide = fs.readFileSync(
+          new URL('../docs/public-draw.md', import.meta.url), 'utf8');
+      const source = /drand quicknet round ([0-9]+), published at ([0-9-]+ [0-9:]+ UTC)/g;
+      // [what, the guide's values, the golden value]
+      const said = [
+        ['round', [...guide.matchAll(source)].map((m) => m[1]),
+          String(ROUND)],
+        ['time', [...guide.matchAll(source)].map((m) => m[2]), QUICKNET.time],
+        ['address', guide.match(/https:\/\/api\.drand\.sh\/[^\s`)]*[^\s`).]/g),
+          ADDRESS],
+        ['signature', guide.match(/\b[0-9a-fA-F]{96}\b/g), SIGNATURE],
+        ['randomness', [...guide.matchAll(
+            /(?:Value used: |numora-seed |gives `)([0-9a-fA-F]{64})\b/g)]
+            .map((m) => m[1]), RANDOMNESS],
+      ];
+      for (const [what, values, golden] of said) {
+        assert.ok(values?.length, what + ': none in the guide');
+        for (const value of values) assert.equal(value, golden, what);
+      }
+    });
 
 test('the golden published values give the seeds and fingerprints listed',
     {timeout: 30000}, () => {

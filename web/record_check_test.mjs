@@ -19,23 +19,34 @@ const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
 const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
   recordCheck} = Numora;
 
+// The numbers numora.js wrote: its lines that are a number and nothing
+// else, as the page and numora-check.js pick them out.
+const numbersIn = (stdout) =>
+  stdout.split('\n').filter((line) => /^-?[0-9]+$/.test(line)).map(Number);
+
 // What numora.js draws with these words.
 function drawNumbers(words) {
   const args = [process.env.NUMORA_JS, ...words];
   return new Promise((resolve, reject) => {
     execFile(process.execPath, args, {timeout: 60000}, (error, stdout) => {
       if (error) reject(error);
-      else resolve(stdout.split('\n').filter((l) => /^-?[0-9]+$/.test(l)).map(Number));
+      else resolve(numbersIn(stdout));
     });
   });
 }
 
 // Round 657413 of drand quicknet, as published.
-const ROUND = 657413;
-const SIGNATURE = 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
-    '4050e7be41076862b98fad56e91a6b85b89cd97b';
-const RANDOMNESS =
-    'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587';
+const QUICKNET = JSON.parse(fs.readFileSync(
+    new URL('../tests/golden/quicknet_657413.json', import.meta.url), 'utf8'));
+const {round: ROUND, signature: SIGNATURE, randomness: RANDOMNESS,
+  time: TIME} = QUICKNET;
+// A time as a record writes it, "2023-09-15 11:00:03 UTC", and the
+// golden time read back from that form.
+const recordTime = (ms) =>
+  new Date(ms).toISOString().replace('T', ' ').replace(/\.000Z$/, ' UTC');
+const PUBLISHED_AT = Date.parse(TIME.replace(' UTC', 'Z').replace(' ', 'T'));
+// quicknet publishes a round every 3 seconds.
+const NEXT_ROUND_AT = recordTime(PUBLISHED_AT + 3000);
 const NAMES = 'Alice\nBob\nCarol\nDan\nErin\nFrank\n';
 const TITLE = 'Spring raffle 2027';
 const FORM = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #';
@@ -100,7 +111,8 @@ test('a genuine record checks correct, also as copying leaves it',
       assert.equal(base.seed, 1882423178);
       assert.deepEqual(base.numbers, [1, 4, 2]);
       const lines = base.record.split('\n');
-      assert.deepEqual(lines.slice(17, 23), ['Winners',
+      const winners = lines.indexOf('Winners');
+      assert.deepEqual(lines.slice(winners, winners + 6), ['Winners',
         '1. Alice (entry 1)', '2. Dan (entry 4)', '', 'Reserves',
         '1. Bob (entry 2)']);
       const copies = [
@@ -115,15 +127,15 @@ test('a genuine record checks correct, also as copying leaves it',
         base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
             'Drawn at: 2027-03-01 09:05:59 UTC'),
         base.record.replace('Drawn at: 2026-12-16 17:30:00 UTC',
-            'Drawn at: 2023-09-15 11:00:03 UTC'),
+            'Drawn at: ' + TIME),
       ];
       for (const copy of copies) {
         const result = await check(copy, NAMES.replace(/\n/g, '\r\n'));
         assert.equal(result.correct, true, result.answer);
       }
       assert.equal((await check(base.record)).answer, 'Correct. The seed ' +
-          'comes from drand quicknet round 657413, published 2023-09-15 ' +
-          '11:00:03 UTC, whose signature verifies against quicknet\'s ' +
+          `comes from drand quicknet round ${ROUND}, published ${TIME}, ` +
+          'whose signature verifies against quicknet\'s ' +
           'public key. The list, the seed, the command line and every ' +
           'winner and reserve are as the record says. The announcement ' +
           'was not compared: give it to confirm that the draw follows it.');
@@ -173,131 +185,172 @@ test('records of other shapes check correct: a value, no title, no reserves',
       assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce", "\u0410lice" \(entries 1, 2, 3, 4\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. Names that read like the record's own words: "Carol \(entry 1\), Bob" \(entry 6\)\. The announcement was not compared/);
     });
 
-// The record with its line n (from 1) replaced by the lines given.
-function withLine(record, n, ...lines) {
+// The number (from 1) of the first line of text that begins with start.
+// The tables name lines so, that a line added to the record moves none of
+// them; a line that no longer begins so fails here rather than naming
+// another.
+function lineAt(text, start) {
+  const n = text.split('\n').findIndex((line) => line.startsWith(start));
+  assert.ok(n >= 0, `No line begins with "${start}" in:\n${text}`);
+  return n + 1;
+}
+// The lines of the genuine drand record and of its announcement.
+const at = (start) => lineAt(base.record, start);
+const announced = (start) => lineAt(base.announcement, start);
+// The genuine record's last line: it ends with a line end.
+const LAST = base.record.split('\n').length - 1;
+
+// The record with a line replaced by the lines given: its number, or how
+// it begins.
+function withLine(record, where, ...lines) {
+  const n = typeof where === 'number' ? where : lineAt(record, where);
   const all = record.split('\n');
   all.splice(n - 1, 1, ...lines);
   return all.join('\n');
 }
-const lineOf = (record, n) => record.split('\n')[n - 1];
+const lineOf = (record, where) => record.split('\n')[
+  (typeof where === 'number' ? where : lineAt(record, where)) - 1];
 
 // Forged records, each as a dishonest organiser could publish it: [what,
 // the record (text, or a function of the genuine drand record), the line
 // that must be quoted, a pattern the answer must match (optional)].
 const FORGED = [
   ['more places than entrants, with winners of the organiser\'s choice',
-    (r) => withLine(withLine(withLine(withLine(r, 6, 'Winners: 3'), 7,
-        'Reserves: 4'), 15, 'Command line: numora -s1882423178 -n7 -h6 /u'),
-    19, '1. Frank (entry 6)', '2. Erin (entry 5)',
-    '3. Carol (entry 3)'), 6, /names 7 winners and reserves, and the list has 6 entrants/],
-  ['winners 1.5', (r) => withLine(r, 6, 'Winners: 1.5'), 6,
+    (r) => withLine(withLine(withLine(withLine(r, 'Winners:', 'Winners: 3'),
+        'Reserves:', 'Reserves: 4'), 'Command line',
+    'Command line: numora -s1882423178 -n7 -h6 /u'), '1. ',
+    '1. Frank (entry 6)', '2. Erin (entry 5)', '3. Carol (entry 3)'),
+    at('Winners:'),
+    /names 7 winners and reserves, and the list has 6 entrants/],
+  ['winners 1.5', (r) => withLine(r, 'Winners:', 'Winners: 1.5'),
+    at('Winners:'),
     /whole number from 1 to 32767, written in digits, not "1\.5"/],
-  ['reserves 1.5', (r) => withLine(r, 7, 'Reserves: 1.5'), 7],
-  ['counts in words, -nNaN', (r) => withLine(withLine(withLine(r, 6,
-      'Winners: two'), 7, 'Reserves: one'), 15,
-  'Command line: numora -s1882423178 -nNaN -h6 /u'), 6],
-  ['no winners', (r) => withLine(r, 6, 'Winners: 0'), 6],
-  ['winners in hex', (r) => withLine(r, 6, 'Winners: 0x2'), 6],
-  ['winners with a leading zero', (r) => withLine(r, 6, 'Winners: 02'), 6],
-  ['reserves -1', (r) => withLine(r, 7, 'Reserves: -1'), 7],
-  ['winners with a no-break space', (r) => withLine(r, 6, 'Winners:\u00a02'),
-    6],
+  ['reserves 1.5', (r) => withLine(r, 'Reserves:', 'Reserves: 1.5'),
+    at('Reserves:')],
+  ['counts in words, -nNaN', (r) => withLine(withLine(withLine(r, 'Winners:',
+      'Winners: two'), 'Reserves:', 'Reserves: one'), 'Command line',
+  'Command line: numora -s1882423178 -nNaN -h6 /u'), at('Winners:')],
+  ['no winners', (r) => withLine(r, 'Winners:', 'Winners: 0'),
+    at('Winners:')],
+  ['winners in hex', (r) => withLine(r, 'Winners:', 'Winners: 0x2'),
+    at('Winners:')],
+  ['winners with a leading zero', (r) => withLine(r, 'Winners:',
+      'Winners: 02'), at('Winners:')],
+  ['reserves -1', (r) => withLine(r, 'Reserves:', 'Reserves: -1'),
+    at('Reserves:')],
+  ['winners with a no-break space', (r) => withLine(r, 'Winners:',
+      'Winners:\u00a02'), at('Winners:')],
   ['"Drand"', (r) => r.replace('drand quicknet round', 'Drand quicknet round'),
-    10, /must be "drand quicknet round N/],
+    at('Seed source'), /must be "drand quicknet round N/],
   ['a no-break space after drand', (r) => r.replace('drand quicknet round',
-      'drand\u00a0quicknet round'), 10, /Line 10 of the record reads "Seed source: drand<U\+00A0>quicknet/],
-  ['657413 ,', (r) => r.replace('657413, published', '657413 , published'),
-    10],
-  ['the round written 0657413', (r) => r.replace('round 657413,',
-      'round 0657413,'), 10, /should read "Seed source: drand quicknet round 657413, published/],
-  ['published at 2031', (r) => r.replace('published at 2023-09-15 11:00:03',
-      'published at 2031-09-15 11:00:03'), 10],
-  ['another version', (r) => withLine(r, 4, 'Numora version: 1.0.9'), 4,
-    /check the record with the version that made it/],
+      'drand\u00a0quicknet round'), at('Seed source'),
+  new RegExp(`Line ${at('Seed source')} of the record reads "Seed source: drand<U\\+00A0>quicknet`)],
+  [`${ROUND} ,`, (r) => r.replace(`${ROUND}, published`,
+      `${ROUND} , published`), at('Seed source')],
+  [`the round written 0${ROUND}`, (r) => r.replace(`round ${ROUND},`,
+      `round 0${ROUND},`), at('Seed source'),
+  new RegExp(`should read "Seed source: drand quicknet round ${ROUND}, published`)],
+  ['published at 2031', (r) => r.replace(`published at ${TIME}`,
+      `published at ${TIME.replace(/^[0-9]{4}/, '2031')}`), at('Seed source')],
+  ['another version', (r) => withLine(r, 'Numora version',
+      'Numora version: 1.0.9'), at('Numora version'),
+  /check the record with the version that made it/],
   ['duplicate Seed and Command line above the real ones',
-    (r) => withLine(r, 9, lineOf(r, 9), 'Seed: 12345',
-        'Command line: numora -s12345 -n3 -h6 /u'), 10,
-    /Line 10 of the record reads "Seed: 12345" where it should read "Seed source: drand/],
+    (r) => withLine(r, 'Seed source', 'Seed: 12345',
+        'Command line: numora -s12345 -n3 -h6 /u', lineOf(r, 'Seed source')),
+    at('Seed source'),
+    new RegExp(`Line ${at('Seed source')} of the record reads "Seed: 12345" where it should read "Seed source: drand`)],
   ['winners written with a no-break space, the genuine lines under a ' +
     'second heading after the method',
-  (r) => withLine(r, 19, '1.\u00a06 Frank', '2.\u00a05 Erin').replace(
-      /\n$/, '\n\nWinners\n1. Alice (entry 1)\n2. Dan (entry 4)\n'), 19,
+  (r) => withLine(r, '1. ', '1.\u00a06 Frank', '2.\u00a05 Erin').replace(
+      /\n$/, '\n\nWinners\n1. Alice (entry 1)\n2. Dan (entry 4)\n'), at('1. '),
   /reads "1\.<U\+00A0>6 Frank" where it should read "1\. Alice \(entry 1\)"/],
+  // After the record's last line, a blank line and the heading.
   ['a second Winners heading after the method', (r) => r +
-      '\nWinners\n3. Frank (entry 6)\n', 29,
-  /^Not correct\. Line 29 of the record, "Winners", should not be there: the record ends before it\. In all, 2 lines differ\.$/],
-  ['winners swapped', (r) => withLine(r, 19, '1. Dan (entry 4)',
-      '2. Alice (entry 1)'), 19],
+      '\nWinners\n3. Frank (entry 6)\n', LAST + 2,
+  new RegExp(`^Not correct\\. Line ${LAST + 2} of the record, "Winners", should not be there: the record ends before it\\. In all, 2 lines differ\\.$`)],
+  ['winners swapped', (r) => withLine(r, '1. ', '1. Dan (entry 4)',
+      '2. Alice (entry 1)'), at('1. ')],
   ['a winner renamed', (r) => r.replace('1. Alice (entry 1)',
-      '1. Alicia (entry 1)'), 19],
+      '1. Alicia (entry 1)'), at('1. ')],
   ['a winner with an invisible character', (r) => r.replace(
-      '1. Alice (entry 1)', '1. Al\u200bice (entry 1)'), 19,
+      '1. Alice (entry 1)', '1. Al\u200bice (entry 1)'), at('1. '),
   /"1\. Al<U\+200B>ice \(entry 1\)"/],
-  ['the reserve left out', (r) => withLine(r, 23), 23],
+  // Bob is the reserve.
+  ['the reserve left out', (r) => withLine(r, '1. Bob'), at('1. Bob')],
   ['the method changed', (r) => r.replace('number i is line i',
-      'number i is any line'), 26],
+      'number i is any line'), at('How the winners are drawn')],
   ['the round\'s address elsewhere', (r) => r.replace('https://api.drand.sh/',
-      'https://drand.example/'), 11],
+      'https://drand.example/'), at('Round\'s address')],
   ['the signature in capitals', (r) => r.replace(SIGNATURE,
-      SIGNATURE.toUpperCase()), 12],
+      SIGNATURE.toUpperCase()), at('Round\'s signature')],
   ['the signature changed', (r) => r.replace(SIGNATURE,
-      SIGNATURE.slice(0, 40) + '0' + SIGNATURE.slice(41)), 12,
+      SIGNATURE.slice(0, 40) + '0' + SIGNATURE.slice(41)),
+  at('Round\'s signature'),
   /does not verify against drand quicknet's public key/],
   ['a signature cut short', (r) => r.replace(
-      SIGNATURE, SIGNATURE.slice(0, 94)), 12,
+      SIGNATURE, SIGNATURE.slice(0, 94)), at('Round\'s signature'),
   /The signature must be 96 hexadecimal digits; it has 94\.$/],
   ['a signature with a space in it', (r) => r.replace(SIGNATURE,
-      SIGNATURE.slice(0, 48) + ' ' + SIGNATURE.slice(48)), 12,
+      SIGNATURE.slice(0, 48) + ' ' + SIGNATURE.slice(48)),
+  at('Round\'s signature'),
   /The signature must be 96 hexadecimal digits \(0-9, a-f\); it holds " "\.$/],
-  ['the signature line left out', (r) => withLine(r, 12), 12,
-    /has no line "Round's signature: \.\.\."/],
+  ['the signature line left out', (r) => withLine(r, 'Round\'s signature'),
+    at('Round\'s signature'), /has no line "Round's signature: \.\.\."/],
   ['another value used, with its seed and command line', (r) => r
       .replace(RANDOMNESS, 'ab'.repeat(32)).replace(/1882423178/g, '12345'),
-  13],
+  at('Value used')],
+  // Where the value's record has its value, the round's address.
   ['a value that is no round\'s: the genuine signature kept beside a value ' +
-    'in words', null, 11],
+    'in words', null, lineAt(valueDraw.record, 'Value used')],
   ['the seed changed', (r) => r.replace('Seed: 1882423178', 'Seed: 1882423179'),
-    14],
+    at('Seed: ')],
   ['drawn at a time that is no time', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', '2026-02-30 17:30:00 UTC'), 16,
+      '2026-12-16 17:30:00 UTC', '2026-02-30 17:30:00 UTC'), at('Drawn at'),
   /"Drawn at" must be a time written as/],
   ['drawn at in another format', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', '2026-12-16T17:30:00Z'), 16],
-  ['drawn at left out', (r) => withLine(r, 16), 16],
+      '2026-12-16 17:30:00 UTC', '2026-12-16T17:30:00Z'), at('Drawn at')],
+  ['drawn at left out', (r) => withLine(r, 'Drawn at'), at('Drawn at')],
   ['drawn before its round was published', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', '2023-09-15 11:00:02 UTC'), 16,
-  /before round 657413 was published, at 2023-09-15 11:00:03 UTC/],
+      '2026-12-16 17:30:00 UTC', recordTime(PUBLISHED_AT - 1000)),
+  at('Drawn at'),
+  new RegExp(`before round ${ROUND} was published, at ${TIME}`)],
   ['the list\'s fingerprint changed', (r) => r.replace(
-      /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)), 9,
+      /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)),
+  at('Entrants\' fingerprint'),
   /The list given is not the one the record was drawn from/],
-  ['another count of entrants', (r) => withLine(r, 8, 'Entrants: 7'), 8],
-  ['a title that is not UTF-8', (r) => withLine(r, 3, 'Title: Spring ' +
-      'raffle \ufffd'), 3, /The title holds the character U\+FFFD/],
+  ['another count of entrants', (r) => withLine(r, 'Entrants:',
+      'Entrants: 7'), at('Entrants:')],
+  ['a title that is not UTF-8', (r) => withLine(r, 'Title', 'Title: Spring ' +
+      'raffle \ufffd'), at('Title'), /The title holds the character U\+FFFD/],
   // A line that one reader shows whole and another splits in two, or
   // reads backwards.
   ['a title holding U+2028 and a made-up list\'s fingerprint',
     (r) => r.replace(TITLE, TITLE + '\u2028Entrants: 40; the list\'s ' +
         'fingerprint (SHA-256 of entrants.txt) is ' + '0'.repeat(64) + '.'),
-    3, /U\+2028/],
+    at('Title'), /U\+2028/],
   ['a title holding NEL and a made-up seed', (r) => r.replace(TITLE,
-      TITLE + '\u0085Seed: 42'), 3, /U\+0085/],
+      TITLE + '\u0085Seed: 42'), at('Title'), /U\+0085/],
   ['a title turned right to left', (r) => r.replace(TITLE,
-      '\u202e' + [...TITLE].reverse().join('')), 3,
+      '\u202e' + [...TITLE].reverse().join('')), at('Title'),
   /The title holds <U\+202E>, a character that shows nothing or changes how the text around it reads: remove it\.$/],
-  ['a line before the title', (r) => 'Hello\n' + r, 1,
+  ['a line before the title', (r) => 'Hello\n' + r, at('Numora draw record'),
     /This is not a Numora draw record/],
-  ['a no-break space ending a line', (r) => withLine(r, 14,
-      lineOf(r, 14) + '\u00a0'), 14],
+  ['a no-break space ending a line', (r) => withLine(r, 'Seed: ',
+      lineOf(r, 'Seed: ') + '\u00a0'), at('Seed: ')],
   ['the announcement\'s fingerprint not hex', (r) => r.replace(
-      /(Announcement's fingerprint: )[0-9a-f]{64}/, '$1' + 'x'.repeat(64)), 5],
+      /(Announcement's fingerprint: )[0-9a-f]{64}/, '$1' + 'x'.repeat(64)),
+  at('Announcement\'s fingerprint')],
 ];
 
 test('forged records check "Not correct", quoting the line that differs',
     {timeout: 240000}, async () => {
       // A value in words whose seed, command line and winners agree, with
       // the genuine round's address and signature lines left in place.
-      const words = withLine(valueDraw.record, 10, lineOf(valueDraw.record, 10),
-          lineOf(base.record, 11), lineOf(base.record, 12));
+      const words = withLine(valueDraw.record, 'Seed source',
+          lineOf(valueDraw.record, 'Seed source'),
+          lineOf(base.record, 'Round\'s address'),
+          lineOf(base.record, 'Round\'s signature'));
       for (const [what, forge, line, pattern] of FORGED) {
         const record = forge ? forge(base.record) : words;
         const result = await check(record);
@@ -320,20 +373,22 @@ test('a value that does not fit its announced form is not correct',
         [VALUE.replace('Lotto', 'The Lotto'), /does not fit the announced form/],
         [VALUE + ' (second draw)', /goes on where the announced form ends/],
       ];
+      const valueUsed = lineAt(valueDraw.record, 'Value used');
       for (const [value, pattern] of cases) {
         const {record} = await makeDraw({source: {kind: 'value', form: FORM},
           value});
         const result = await check(record);
         assert.equal(result.correct, false, value);
-        assert.equal(result.differences[0].line, 11, result.answer);
+        assert.equal(result.differences[0].line, valueUsed, result.answer);
         assert.match(result.answer, pattern, value);
       }
       // Another wording of the form itself.
-      const reworded = withLine(valueDraw.record, 10, lineOf(valueDraw.record,
-          10).replace('Superzahl #', 'Superzahl: #'));
+      const reworded = withLine(valueDraw.record, 'Seed source',
+          lineOf(valueDraw.record, 'Seed source').replace('Superzahl #',
+              'Superzahl: #'));
       const result = await check(reworded);
       assert.equal(result.correct, false);
-      assert.equal(result.differences[0].line, 11, result.answer);
+      assert.equal(result.differences[0].line, valueUsed, result.answer);
     });
 
 test('a record must follow the announcement given', {timeout: 240000},
@@ -353,19 +408,21 @@ test('a record must follow the announcement given', {timeout: 240000},
       const other = rules.normaliseEntrants('Alice\nBob\nCarol\nDan\nErin\nFrancis\n');
       const cases = [
         ['another round', renamed({source: {kind: 'drand', round: ROUND + 1}}),
-          10, /says "Seed source: drand quicknet round 657414, published at 2023-09-15 11:00:06 UTC"/],
-        ['other counts', renamed({winners: 1, reserves: 2}), 6,
+          at('Seed source'),
+          new RegExp(`says "Seed source: drand quicknet round ${ROUND + 1}, published at ${NEXT_ROUND_AT}"`)],
+        ['other counts', renamed({winners: 1, reserves: 2}), at('Winners:'),
           /says "Winners: 1"/],
-        ['other reserves', renamed({reserves: 0}), 7],
+        ['other reserves', renamed({reserves: 0}), at('Reserves:')],
         ['another list', renamed({list: {count: other.count,
-          fingerprint: other.fingerprint}}), 9],
-        ['another title', renamed({title: 'Summer raffle'}), 3],
-        ['no title', renamed({title: ''}), 3, /has no title/],
+          fingerprint: other.fingerprint}}), at('Entrants\' fingerprint')],
+        ['another title', renamed({title: 'Summer raffle'}), at('Title')],
+        ['no title', renamed({title: ''}), at('Title'), /has no title/],
         ['a value instead of the round', renamed({source: {kind: 'value',
-          form: FORM}}), 10],
+          form: FORM}}), at('Seed source')],
         // The genuine record with an announcement it does not name.
         ['an announcement whose fingerprint differs',
-          [base.record, renamed({title: 'Summer raffle'})[1]], 5,
+          [base.record, renamed({title: 'Summer raffle'})[1]],
+          at('Announcement\'s fingerprint'),
           /The announcement given is not the one the record names\.$/],
       ];
       for (const [what, [record, announcement], line, pattern] of cases) {
@@ -381,11 +438,15 @@ test('a record must follow the announcement given', {timeout: 240000},
       }
       // An announcement changed after it was published no longer rebuilds.
       const changed = [
-        [base.announcement.replace('in the order drawn.', 'in any order.'), 4],
-        [base.announcement.replace('Made with', 'Made by'), 12],
-        [base.announcement.replace('11:00:03', '11:00:06'), 6],
-        [base.announcement.replace('Nobody can know it before then; ', ''), 6],
-        [base.announcement.replace('Spring', 'Spring\ufffd'), 3],
+        [base.announcement.replace('in the order drawn.', 'in any order.'),
+          announced('Prizes:')],
+        [base.announcement.replace('Made with', 'Made by'),
+          announced('Made with')],
+        [base.announcement.replace(TIME, NEXT_ROUND_AT), announced('Seed:')],
+        [base.announcement.replace('Nobody can know it before then; ', ''),
+          announced('Seed:')],
+        [base.announcement.replace('Spring', 'Spring\ufffd'),
+          announced('Title')],
       ];
       for (const [announcement, line] of changed) {
         const result = await check(base.record, NAMES, announcement);
@@ -398,8 +459,9 @@ test('a record must follow the announcement given', {timeout: 240000},
 test('the list given must be the one drawn from', {timeout: 60000},
     async () => {
       const cases = [
-        ['Alice\nBob\nCarol\nDan\nErin\nFrancis\n', 9],
-        ['Alice\nBob\nCarol\nDan\nErin\n', 8],
+        ['Alice\nBob\nCarol\nDan\nErin\nFrancis\n',
+          at('Entrants\' fingerprint')],
+        ['Alice\nBob\nCarol\nDan\nErin\n', at('Entrants:')],
         ['Alice\nBob\n\u200b\n', null],
       ];
       for (const [entrants, line] of cases) {
@@ -430,12 +492,13 @@ test('numora-check.js prints the answer and exits 0, 1 or 2',
       try {
         const correct = run(record, entrants, announcement);
         assert.equal(correct.status, 0, correct.stderr);
-        assert.match(correct.stdout, /^Correct\. The seed comes from drand quicknet round 657413, .* and the draw follows it: the same title, prizes, list, round\.\n$/);
+        assert.match(correct.stdout, new RegExp(`^Correct\\. The seed comes from drand quicknet round ${ROUND}, .* and the draw follows it: the same title, prizes, list, round\\.\n$`));
         assert.equal(correct.stderr, '');
         const wrong = run(forged, entrants);
         assert.equal(wrong.status, 1, wrong.stderr);
-        assert.equal(wrong.stdout, 'Not correct. Line 20 of the record reads ' +
-            '"2. Frank (entry 4)" where it should read "2. Dan (entry 4)".\n');
+        assert.equal(wrong.stdout, `Not correct. Line ${at('2. ')} of the ` +
+            'record reads "2. Frank (entry 4)" where it should read ' +
+            '"2. Dan (entry 4)".\n');
         // An announcement file that is empty or blank is a failed download,
         // never the same as none.
         for (const args of [[record], [record, entrants, announcement, record],
@@ -469,12 +532,11 @@ test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
     '-s' + large.seed, '-n3', '-l-32768', '-h7231', '/u'],
   {encoding: 'utf8', timeout: 60000});
   assert.equal(byHand.status, 0, byHand.stderr);
-  const lineNumbers = byHand.stdout.split('\n')
-      .filter((l) => /^-?[0-9]+$/.test(l)).map((x) => Number(x) + 32769);
+  const lineNumbers = numbersIn(byHand.stdout).map((x) => x + 32769);
   assert.equal(lineNumbers.length, 3);
   const entry = (place, n) => `${place}. Entrant ${n} (entry ${n})`;
-  const at = lines.indexOf('Winners');
-  assert.deepEqual(lines.slice(at, at + 6), ['Winners',
+  const winners = lines.indexOf('Winners');
+  assert.deepEqual(lines.slice(winners, winners + 6), ['Winners',
     entry(1, lineNumbers[0]), entry(2, lineNumbers[1]), '', 'Reserves',
     entry(1, lineNumbers[2])]);
   const checked = await check(large.record, names, large.announcement);
@@ -536,8 +598,10 @@ const raffle = await makeDraw({names: TICKETS, winners: 3, reserves: 3,
 test('named prizes, tickets, paperwork and substitutions check correct',
     {timeout: 120000}, async () => {
       const lines = raffle.record.split('\n');
-      assert.deepEqual(lines.slice(2, 8), ['Title: Spring raffle 2027',
-        'Organiser: Riverside School PTA', 'Permit or licence: LR-2027-0042',
+      const title = lineAt(raffle.record, 'Title') - 1;
+      assert.deepEqual(lines.slice(title, title + 6), [
+        'Title: Spring raffle 2027', 'Organiser: Riverside School PTA',
+        'Permit or licence: LR-2027-0042',
         'Entries close: 2027-03-01 18:00 UTC',
         'Winners told: by phone within 7 days', 'Claim deadline: 2027-04-01']);
       assert.ok(lines.includes('Prize 1: First prize: a bicycle'));
@@ -573,6 +637,10 @@ test('named prizes, tickets, paperwork and substitutions check correct',
       }
       const checked = await check(raffle.record, TICKETS);
       assert.match(checked.answer, / Each of the 2 substitutions gave its prize to the next reserve not yet used\./);
+      const one = await check(raffle.record.slice(0,
+          raffle.record.indexOf('Substitution 2')), TICKETS);
+      assert.equal(one.correct, true, one.answer);
+      assert.match(one.answer, / as the record says\. The substitution gave its prize to the next reserve not yet used\./);
       // An entrant finds their entries, the prizes they won, and what the
       // substitutions took from or gave them.
       const list = rules.normaliseEntrants(TICKETS);
@@ -647,8 +715,7 @@ test('an organiser\'s line with a character that shows nothing or ends a ' +
 
 test('forged prizes, substitutions and paperwork check "Not correct"',
     {timeout: 240000}, async () => {
-      const lines = raffle.record.split('\n');
-      const at = (start) => lines.findIndex((l) => l.startsWith(start)) + 1;
+      const at = (start) => lineAt(raffle.record, start);
       const swap = (r, a, b) => withLine(withLine(r, a, lineOf(r, b)), b,
           lineOf(r, a));
       const first = at('Substitution 1');
@@ -725,6 +792,15 @@ test('forged prizes, substitutions and paperwork check "Not correct"',
           TICKETS, raffle.announcement);
       assert.equal(dropped.correct, false, dropped.answer);
       assert.match(dropped.answer, /which says "Permit or licence: LR-2027-0042"/);
+      // A prize not claimed when the one reserve is used, as the page
+      // says it at the substitution.
+      assert.throws(() => recordText.substitutionsMade({winners: 2,
+        reserves: 1, numbers: [1, 4, 2], time: DRAWN, prizes: []}, [
+        {prize: 2, time: after(1), reason: 'away'},
+        {prize: 1, time: after(2), reason: 'away'},
+      ]), {message: 'No reserve is left for prize 1: the draw\'s 1 reserve ' +
+          'has been used. A new draw, announced as this one was, is needed ' +
+          'for that prize.'});
       // Prizes named for some winners only cannot be announced.
       assert.throws(() => announcementText.makeAnnouncement({version: VERSION,
         winners: 3, reserves: 0, prizes: PRIZES.slice(0, 2), list: null,
@@ -758,13 +834,14 @@ test('a file with a line end that not every program sees is not correct',
                 '0'.repeat(64) + '.'));
         assert.equal(announcement.correct, false, named);
         assert.match(announcement.answer, new RegExp('^Not correct\\. Line ' +
-            '3 of the announcement reads "Title: Spring raffle 2027<' +
+            announced('Title') + ' of the announcement reads "Title: ' +
+            'Spring raffle 2027<' +
             named.replace('+', '\\+') + '>Entrants: 40;'), named);
         // And in the record.
         const record = await check(base.record.replace('1. Alice (entry 1)',
             '1. Alice (entry 1)' + odd + '1. Erin (entry 5)'));
         assert.equal(record.correct, false, named);
-        assert.equal(record.differences[0].line, 19, record.answer);
+        assert.equal(record.differences[0].line, at('1. '), record.answer);
       }
     });
 
@@ -801,10 +878,8 @@ test('a time later than the checker\'s clock by more than a day is not ' +
     'correct', {timeout: 120000}, async () => {
   const drawnAt = (record, time) => record.replace(
       'Drawn at: 2026-12-16 17:30:00 UTC', 'Drawn at: ' + time);
-  const lines = raffle.record.split('\n');
-  const first = lines.findIndex((l) => l.startsWith('Substitution 1')) + 1;
-  const drawnLine = base.record.split('\n')
-      .findIndex((l) => l.startsWith('Drawn at')) + 1;
+  const first = lineAt(raffle.record, 'Substitution 1');
+  const drawnLine = at('Drawn at');
   const cases = [
     [drawnAt(base.record, '2999-01-01 00:00:00 UTC'), NAMES, drawnLine],
     [drawnAt(base.record, '2027-06-02 00:00:01 UTC'), NAMES, drawnLine],

@@ -7,7 +7,9 @@
 // (build-web/numora.js), NUMORA_GOLDEN_OUTPUT
 // (build-web/tests/numora_golden_output.js), NUMORA_GOLDEN
 // (tests/golden/draws.txt),
-// NUMORA_VERSION; CHROMIUM (default /usr/bin/chromium).
+// NUMORA_VERSION, NUMORA_QUICKNET_ROUND (tests/golden/quicknet_657413.json,
+// the drand round the public draws are drawn from); CHROMIUM (default
+// /usr/bin/chromium).
 import {after, before, describe, test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFileSync, spawnSync} from 'node:child_process';
@@ -95,6 +97,22 @@ async function ended(page) {
     seed: document.getElementById('seed-used').textContent,
     link: document.getElementById('share-link').value,
   }));
+}
+
+// The file that a click on button (a selector, or a locator) saves: its
+// suggested name and where it was saved. options go to the wait for it.
+async function download(page, button, options = {}) {
+  const [file] = await Promise.all([
+    page.waitForEvent('download', options),
+    typeof button === 'string' ? page.click(button) : button.click(),
+  ]);
+  return {name: file.suggestedFilename(), path: await file.path()};
+}
+
+// The same, with the file's text in place of its path.
+async function saved(page, button) {
+  const {name, path: file} = await download(page, button);
+  return {name, text: fs.readFileSync(file, 'utf8')};
 }
 
 describe('share link', () => {
@@ -225,13 +243,9 @@ test('a long text is offered as a download, byte for byte', {timeout: CASE_MS},
       const result = await ended(page);
       assert.equal(result.out, '');
       assert.ok(await page.locator('#output-note').isVisible());
-      const [download] = await Promise.all([
-        page.waitForEvent('download'),
-        page.getByRole('button', {name: 'Download .txt'}).click(),
-      ]);
-      const saved = fs.readFileSync(await download.path(), 'utf8');
-      assert.equal(saved, nodeRun(args).out);
-      assert.equal(download.suggestedFilename(), 'numora-seed-1.txt');
+      assert.deepEqual(await saved(page,
+          page.getByRole('button', {name: 'Download .txt'})),
+      {name: 'numora-seed-1.txt', text: nodeRun(args).out});
       await close(page);
     });
 
@@ -265,17 +279,14 @@ test('a worker that stops ends the run, or the download, with the reason',
       await page.getByRole('button', {name: 'Draw'}).click();
       assert.equal((await ended(page)).status, 0);
       await breakOn('collect');
-      const download = page.getByRole('button', {name: 'Download .txt'});
-      await download.click();
+      const button = page.getByRole('button', {name: 'Download .txt'});
+      await button.click();
       await page.waitForFunction(() => document.getElementById('copied')
           .textContent.startsWith('Could not prepare the file: '), null,
       {timeout: RUN_MS});
-      assert.equal(await download.textContent(), 'Download .txt');
+      assert.equal(await button.textContent(), 'Download .txt');
       await breakOn(null);
-      const [saved] = await Promise.all([
-        page.waitForEvent('download'), download.click(),
-      ]);
-      assert.equal(saved.suggestedFilename(), 'numora-seed-1.txt');
+      assert.equal((await download(page, button)).name, 'numora-seed-1.txt');
       await close(page);
     });
 
@@ -669,11 +680,8 @@ describe('large runs', () => {
         await page.waitForFunction(
             () => document.getElementById('status').textContent !== '', null,
             longRun);
-        const [download] = await Promise.all([
-          page.waitForEvent('download', longRun),
-          page.getByRole('button', {name: 'Download .txt'}).click(),
-        ]);
-        const saved = await download.path();
+        const saved = (await download(page,
+            page.getByRole('button', {name: 'Download .txt'}), longRun)).path;
         const expected = spawnSync(process.execPath,
             [process.env.NUMORA_JS, ...below], {maxBuffer: 1 << 30}).stdout;
         assert.equal(fs.statSync(saved).size, 268428200);
@@ -755,11 +763,9 @@ describe('smaller points', () => {
         await page.getByRole('button', {name: 'Copy text'}).click();
         await page.locator('#copied').filter({hasText: 'Text copied.'})
             .waitFor({timeout: RUN_MS});
-        const [download] = await Promise.all([
-          page.waitForEvent('download'),
-          page.getByRole('button', {name: 'Download .txt'}).click(),
-        ]);
-        assert.equal(download.suggestedFilename(), 'numora-seed-minus721758005.txt');
+        assert.equal((await download(page,
+            page.getByRole('button', {name: 'Download .txt'}))).name,
+        'numora-seed-minus721758005.txt');
         await close(page);
       });
 
@@ -778,18 +784,21 @@ describe('smaller points', () => {
 
 
 describe('a public draw', () => {
-  // A round that drand quicknet published at 2023-09-15 11:00:03 UTC.
-  const ROUND = {
-    round: 657413,
-    signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce' +
-        '4050e7be41076862b98fad56e91a6b85b89cd97b',
-    randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b' +
-        '87b3587',
-  };
-  const DRAND_TIME = '2023-09-15T11:00:03';
+  // A round that drand quicknet published, as it published it, with its
+  // address and its time as a record writes it.
+  const QUICKNET = JSON.parse(
+      fs.readFileSync(process.env.NUMORA_QUICKNET_ROUND, 'utf8'));
+  const ROUND = {round: QUICKNET.round, randomness: QUICKNET.randomness,
+    signature: QUICKNET.signature};
+  // The time in the form of the announcement's field, and as a moment.
+  const DRAND_TIME = QUICKNET.time.replace(' UTC', '').replace(' ', 'T');
+  const PUBLISHED_AT = Date.parse(DRAND_TIME + 'Z');
+  // A moment as a record writes it.
+  const utc = (date) =>
+    date.toISOString().replace('T', ' ').replace(/\.000Z$/, ' UTC');
   // The device's clock at Announce: before the round, or after it.
-  const BEFORE = new Date('2023-09-15T10:00:00Z');
-  const AFTER = new Date('2023-09-15T11:00:04Z');
+  const BEFORE = new Date(PUBLISHED_AT - 3600000);
+  const AFTER = new Date(PUBLISHED_AT + 1000);
   // The list as typed, and as entrants.txt holds it.
   const TYPED = 'Alice\r\n  Bob\nCarol \n\nDan\nErin\nFrank';
   const LIST = 'Alice\nBob\nCarol\nDan\nErin\nFrank\n';
@@ -865,15 +874,6 @@ describe('a public draw', () => {
     return page.textContent('#check-result');
   }
 
-  async function saved(page, button) {
-    const [download] = await Promise.all([
-      page.waitForEvent('download'),
-      page.click(button),
-    ]);
-    return {name: download.suggestedFilename(),
-      text: fs.readFileSync(await download.path(), 'utf8')};
-  }
-
   // The message at a field, which must be marked and described by it.
   async function fieldError(page, id) {
     assert.equal(await page.getAttribute(`#${id}`, 'aria-invalid'), 'true', id);
@@ -897,9 +897,12 @@ describe('a public draw', () => {
     assert.ok(await page.locator('#announce-files').isHidden());
 
     const announcement = await announce(page, {title: 'Spring raffle 2027'});
-    assert.match(announcement, /^Numora draw announcement\n\nTitle: Spring raffle 2027\n/);
-    assert.match(announcement, /drand quicknet round 657413, published at 2023-09-15 11:00:03 UTC/);
-    assert.ok(announcement.includes(sha256(LIST)), 'the list\'s fingerprint');
+    // The fields reach the announcement: the title, the round at the time
+    // given, the list. The node tests hold its lines' wording.
+    for (const value of ['Spring raffle 2027', `round ${ROUND.round}`,
+      QUICKNET.time, sha256(LIST)]) {
+      assert.ok(announcement.includes(value), value);
+    }
     // What is offered at Announce is what was announced.
     assert.deepEqual(await saved(page, '#download-announcement'),
         {name: 'announcement.txt', text: announcement});
@@ -918,20 +921,17 @@ describe('a public draw', () => {
         WINNERS);
     assert.deepEqual(await page.locator('#reserves-list li').allTextContents(),
         RESERVES);
-    for (const line of [
-      'Title: Spring raffle 2027',
-      `Announcement's fingerprint: ${sha256(announcement)}`,
-      `Entrants' fingerprint: ${sha256(LIST)}`,
-      `Round's address: https://api.drand.sh/52db9ba70e0cc0f6eaf7803dd07447a1f5477735fd3f661792ba94600c84e971/public/657413`,
-      `Round's signature: ${ROUND.signature}`,
-      `Value used: ${ROUND.randomness}`,
-      `Seed: ${SEED}`,
-      `Command line: numora -s${SEED} -n3 -h6 /u`,
-      `Winners\n1. ${WINNERS[0]}\n2. ${WINNERS[1]}\n`,
-      `Reserves\n1. ${RESERVES[0]}\n`,
-    ]) {
-      assert.ok(record.includes(`\n${line}`), line);
+    // The record holds what the page was given and what it drew, the
+    // winners before the reserve; the node tests hold its lines' wording.
+    for (const value of ['Spring raffle 2027', sha256(announcement),
+      sha256(LIST), QUICKNET.address, ROUND.signature, ROUND.randomness,
+      `-s${SEED} -n3 -h6 /u`]) {
+      assert.ok(record.includes(value), value);
     }
+    const places = [...WINNERS, ...RESERVES].map((place) =>
+      record.indexOf(place));
+    assert.ok(places.every((at, i) => at > (i === 0 ? 0 : places[i - 1])),
+        record);
     // The numbers are the console program's.
     assert.match(nodeRun([`-s${SEED}`, '-n3', '-h6', '/u']).out,
         /^1\n4\n2\n$/m);
@@ -969,8 +969,9 @@ describe('a public draw', () => {
     // against its announcement.
     const checker = await openPublic({clock: new Date()});
     const alone = await verdict(checker, record, LIST);
-    assert.match(alone, /^Correct\. The seed comes from drand quicknet round 657413, published 2023-09-15 11:00:03 UTC/);
-    assert.match(alone, /announcement was not compared/);
+    assert.match(alone, /^Correct\./);
+    assert.ok(alone.includes(`round ${ROUND.round}`), alone);
+    assert.match(alone, /not compared/);
     const withIt = await verdict(checker, record, LIST, announcement);
     assert.match(withIt, /^Correct\./);
     assert.doesNotMatch(withIt, /not compared/);
@@ -982,36 +983,45 @@ describe('a public draw', () => {
       else await checker.click('#find');
       return checker.textContent('#find-entry-result');
     };
-    for (const [query, says] of [
-      ['Dan', '"Dan" is entry 4 of the list. Entry 4 is winner 2.'],
-      [' Bob ', '"Bob" is entry 2 of the list. Entry 2 is reserve 1.'],
-      ['Erin', '"Erin" is entry 5 of the list. It is neither a winner nor ' +
-          'a reserve.'],
-      ['dan', '"dan" is not in the list: a name must be written exactly as ' +
-          'the list has it. Names that look alike but are other entries: ' +
-          '"Dan" (entry 4).'],
+    // [query, the answer's start, what it says of the draw, null for
+    // neither a winner nor a reserve]; the node tests hold the answers'
+    // wording.
+    const placed = /\b(?:winner|reserve) [0-9]/;
+    for (const [query, start, says] of [
+      ['Dan', '"Dan" is entry 4', /\bwinner 2\b/],
+      [' Bob ', '"Bob" is entry 2', /\breserve 1\b/],
+      ['Erin', '"Erin" is entry 5', null],
+      // Not found, and the name that looks alike named.
+      ['dan', '"dan" is not', /"Dan" \(entry 4\)/],
     ]) {
-      assert.equal(await find(query), says);
+      const answer = await find(query);
+      assert.ok(answer.startsWith(start), answer);
+      if (says) assert.match(answer, says);
+      else assert.doesNotMatch(answer, placed);
     }
     // Winners swapped, and an announcement with other prizes.
     const swapped = record.replace(`1. ${WINNERS[0]}\n2. ${WINNERS[1]}`,
         `1. ${WINNERS[1]}\n2. ${WINNERS[0]}`);
+    const other = announcement.replace('2 winners, then 1 reserve',
+        '1 winner, then 2 reserves');
     const forged = [
-      // The record, the announcement, and what the answer quotes.
-      [swapped, '', `"1. ${WINNERS[1]}" where it should read "1. ${WINNERS[0]}"`],
-      [record, announcement.replace('2 winners, then 1 reserve',
-          '1 winner, then 2 reserves'), 'fingerprint'],
+      // The record, the announcement, how the line that differs begins,
+      // and what the answer quotes.
+      [swapped, '', '1. ', WINNERS[1]],
+      [record, other, 'Announcement\'s fingerprint', sha256(other)],
     ];
-    for (const [text, against, says] of forged) {
+    for (const [text, against, start, says] of forged) {
       const answer = await verdict(checker, text, LIST, against);
-      assert.match(answer, /^Not correct\./);
+      const line = text.split('\n').findIndex((l) => l.startsWith(start)) + 1;
+      assert.match(answer, new RegExp(`^Not correct\\. Line ${line}\\b`));
       assert.ok(answer.includes(says), answer);
       assert.equal(await checker.getAttribute('#check-result', 'class'),
           'failed');
     }
     // A record that is not correct says nothing of who won.
-    assert.equal(await find('Dan', true), '"Dan" is entry 4 of the list. ' +
-        'Check the draw with its record to see whether it won.');
+    const unchecked = await find('Dan', true);
+    assert.ok(unchecked.startsWith('"Dan" is entry 4'), unchecked);
+    assert.doesNotMatch(unchecked, placed);
     // An announcement of white space alone is a failed copy, not none.
     await checker.fill('#announcement-to-check', ' \n\t');
     await checker.click('#check');
@@ -1042,16 +1052,27 @@ describe('a public draw', () => {
     assert.equal(await page.inputValue('#winners-count'), '2');
     assert.equal(await page.getAttribute('#winners-count', 'readonly'), '');
     const announcement = await announce(page, {winners: null});
-    assert.ok(announcement.includes('\n' + RULES.map(([, name, text]) =>
-      `${name}: ${text}`).join('\n') + '\nPrizes: 2 winners, then 1 ' +
-        `reserve, in the order drawn.\nPrize 1: ${PRIZES[0]}\nPrize 2: ` +
-        `${PRIZES[1]}\nEntrants: 6;`), announcement);
+    // Each rule on the line of its name, and the prizes trimmed, in order;
+    // the node tests hold the lines' wording.
+    const lines = announcement.split('\n');
+    for (const [, name, text] of RULES) {
+      assert.ok(lines.some((line) => line.startsWith(name) &&
+        line.endsWith(text)), name);
+    }
+    const prizeLines = PRIZES.map((prize) =>
+      lines.findIndex((line) => line.endsWith(' ' + prize)));
+    assert.ok(prizeLines[0] > 0 && prizeLines[1] > prizeLines[0],
+        announcement);
     const record = await draw(page, JSON.stringify(ROUND));
-    // The first number drawn wins the first prize.
-    const won = PRIZES.map((prize, i) => `${prize} — ${WINNERS[i]}`);
-    assert.deepEqual(await page.locator('#winners-list li').allTextContents(),
-        won);
-    assert.ok(record.includes(`\nWinners\n1. ${won[0]}\n2. ${won[1]}\n`));
+    // The first number drawn wins the first prize, on the page as in the
+    // record.
+    const won = await page.locator('#winners-list li').allTextContents();
+    assert.equal(won.length, PRIZES.length);
+    won.forEach((item, i) => {
+      assert.ok(item.includes(PRIZES[i]) && item.includes(WINNERS[i]), item);
+    });
+    assert.ok(record.indexOf(won[0]) > 0 &&
+        record.indexOf(won[1]) > record.indexOf(won[0]), record);
     assert.equal(await page.textContent('#substitute-status'),
         '1 reserve is left.');
     assert.deepEqual(await page.locator('#substitute-prize option')
@@ -1067,11 +1088,18 @@ describe('a public draw', () => {
     await page.fill('#substitute-reason', 'did not claim by the deadline');
     await page.click('#substitute');
     const substituted = await page.inputValue('#record');
-    assert.equal(substituted, record + '\nSubstitutions\nSubstitution 1, ' +
-        `prize 2 (${PRIZES[1]}), at 2023-09-15 11:00:04 UTC: from ` +
-        `${WINNERS[1]} to reserve 1, ${RESERVES[0]}.
-Reason: did not ` +
-        'claim by the deadline\n');
+    // The prize chosen, the device's clock, whom it goes from and to, and
+    // the reason, in the order the record's lines give them (the node
+    // tests hold their wording).
+    assert.ok(substituted.startsWith(record), substituted);
+    const added = substituted.slice(record.length);
+    let from = 0;
+    for (const value of ['prize 2', PRIZES[1], utc(AFTER), WINNERS[1],
+      RESERVES[0], 'did not claim by the deadline']) {
+      const at = added.indexOf(value, from);
+      assert.ok(at >= from, value + ' in ' + added);
+      from = at + value.length;
+    }
     assert.notEqual(await page.getAttribute('#substitute-reason',
         'aria-invalid'), 'true');
     assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
@@ -1081,9 +1109,8 @@ Reason: did not ` +
     await page.selectOption('#substitute-prize', '1');
     await page.fill('#substitute-reason', 'could not be reached');
     await page.click('#substitute');
-    assert.equal(await page.textContent('#substitute-status'), 'No reserve ' +
-        'is left for prize 1: the draw\'s 1 reserve has been used. A new ' +
-        'draw, announced as this one was, is needed for that prize.');
+    assert.match(await page.textContent('#substitute-status'),
+        /^No reserve is left for prize 1\b/);
     assert.equal(await page.inputValue('#record'), substituted);
     assert.deepEqual(page.errors, []);
     await close(page);
@@ -1092,13 +1119,14 @@ Reason: did not ` +
     // is taken back to the Draw step, where the prize stays with the
     // reserve; an entrant finds what it won.
     const later = await openPublic({clock: new Date()});
-    assert.match(await verdict(later, substituted, LIST, announcement),
-        /^Correct\. .* The substitution gave its prize to the next reserve not yet used\. .*the same title, statements, prizes, list, round\.$/);
+    const checked = await verdict(later, substituted, LIST, announcement);
+    assert.match(checked, /^Correct\./);
+    assert.doesNotMatch(checked, /not compared/);
     await later.fill('#find-entry', 'Bob');
     await later.click('#find');
-    assert.equal(await later.textContent('#find-entry-result'), '"Bob" is ' +
-        'entry 2 of the list. Entry 2 is reserve 1. Substitution 1 gave ' +
-        `prize 2 (${PRIZES[1]}) to entry 2, reserve 1.`);
+    const found = await later.textContent('#find-entry-result');
+    assert.ok(found.startsWith('"Bob" is entry 2'), found);
+    assert.match(found, /\bSubstitution 1\b.*\bprize 2\b/);
     await later.click('#continue-record');
     assert.equal(await later.inputValue('#record'), substituted);
     assert.deepEqual(await later.locator('#substitute-prize option')
@@ -1111,8 +1139,11 @@ Reason: did not ` +
     // and cannot be taken on.
     const skipped = substituted.replace('to reserve 1, Bob (entry 2)',
         'to reserve 1, Erin (entry 5)');
-    assert.match(await verdict(later, skipped, LIST, announcement),
-        /^Not correct\. Line [0-9]+ of the record reads "Substitution 1, .*Erin \(entry 5\)\."/);
+    const forged = await verdict(later, skipped, LIST, announcement);
+    const line = skipped.split('\n')
+        .findIndex((l) => l.startsWith('Substitution 1')) + 1;
+    assert.match(forged, new RegExp(`^Not correct\\. Line ${line}\\b`));
+    assert.ok(forged.includes('Erin (entry 5)'), forged);
     assert.ok(await later.locator('#continue-record').isHidden());
     assert.deepEqual(later.errors, []);
     await close(later);
@@ -1122,8 +1153,8 @@ Reason: did not ` +
       'announced', {timeout: CASE_MS}, async () => {
     const cases = [
       // What is announced, the field, and what its message says.
-      [{clock: AFTER}, 'drand-time',
-        /round 657413 was published at 2023-09-15 11:00:03 UTC/],
+      [{clock: AFTER}, 'drand-time', new RegExp(`round ${ROUND.round} was ` +
+          `published at ${QUICKNET.time}`)],
       [{form: 'Lotto on 2027-01-09: six numbers'}, 'value-form', /#/],
       // Numbers alone do not say what was published: any would fit.
       [{form: '# # # #'}, 'value-form', /^The form has no words/],
@@ -1152,7 +1183,7 @@ Reason: did not ` +
       [{entrants: (e) => {
         e.value = Array.from({length: 65537}, (_, i) => 'E' + (i + 1))
             .join('\n');
-      }}, 'entrants', /^The list has 65537 entrants; a draw takes at most 65536/],
+      }}, 'entrants', /^The list has 65537 entrants\b/],
     ];
     for (const [settings, field, message] of cases) {
       const page = await openPublic({clock: settings.clock});
@@ -1238,15 +1269,16 @@ Reason: did not ` +
       document.getElementById('public-status').textContent !== 'Drawing…',
     null, {timeout: RUN_MS});
     assert.match(await fieldError(page, 'published-value'),
-        /clock says 2023-09-15 10:00:00 UTC, before round 657413 was published/);
+        new RegExp(`clock says ${utc(BEFORE)}, before round ${ROUND.round} ` +
+            'was published'));
     assert.equal(await page.inputValue('#record'), '');
     await page.clock.setFixedTime(AFTER);
     const cases = [
       // The field, what goes into it, and what its message says.
       ['announcement', '', /^Announce first, or paste the announcement you published\./],
       ['entrants', LIST.replace('Erin', 'Eric'), /fingerprint/],
-      ['published-value', JSON.stringify({...ROUND, round: 657414}),
-        /657413/],
+      ['published-value', JSON.stringify({...ROUND, round: ROUND.round + 1}),
+        new RegExp(String(ROUND.round))],
       ['published-value', JSON.stringify({...ROUND,
         signature: ROUND.signature.replace(/.$/, '0')}), /does not verify/],
       ['published-value', '{"round": 1e400, "signature": "' +
@@ -1277,8 +1309,9 @@ Reason: did not ` +
     }
     const record = await draw(value,
         '  Lotto on 2027-01-09:  3 7 19 23 31 44, Superzahl 5\n');
-    assert.match(record,
-        /^Value used: Lotto on 2027-01-09: 3 7 19 23 31 44, Superzahl 5$/m);
+    // The value as pasted, trimmed of its white space.
+    assert.ok(record.includes('Lotto on 2027-01-09: 3 7 19 23 31 44, ' +
+        'Superzahl 5\n'), record);
     assert.equal(await value.getAttribute('#published-value', 'aria-invalid'),
         'false');
     await close(value);
@@ -1302,8 +1335,7 @@ Reason: did not ` +
         }
         assert.match(info, /U\+200B/);
         assert.match(info, /Cyrillic/);
-        assert.ok(info.includes('Names that read like the record\'s own ' +
-            'words: "Bob (entry 2), Alice" (entry 7).'), info);
+        assert.ok(info.includes('"Bob (entry 2), Alice" (entry 7)'), info);
         await close(page);
       });
 
@@ -1336,16 +1368,19 @@ Reason: did not ` +
     await page.selectOption('#name-column', {label: 'Name'});
     await page.selectOption('#tickets-column',
         {label: 'No tickets column: one ticket each'});
-    assert.match(await page.textContent('#import-summary'),
-        /^Read 5 rows: 4 entrants, 4 tickets\. Skipped row 4: the name is blank\.$/);
+    // The rows read, counted with the columns chosen; the node tests hold
+    // the summary's wording.
+    const summary = () => page.textContent('#import-summary');
+    assert.match(await summary(), /^Read 5 rows: 4 entrants, 4 tickets\./);
+    assert.match(await summary(), /\bSkipped row 4\b/);
     await page.selectOption('#tickets-column', {label: 'Tickets'});
     await page.click('#import-entrants');
     const list = 'Lee, Ann\nLee, Ann\nTomasz "Tom" Kowalski\nCy\n';
     assert.equal(await page.inputValue('#entrants'), list);
-    assert.equal(await page.textContent('#import-summary'),
-        'Read 5 rows: 3 entrants, 4 tickets. Skipped row 4: the name is ' +
-        'blank. Skipped row 5: the tickets "two" are not a whole number ' +
-        'from 1 up. The list of entrants above now holds these 4 lines.');
+    assert.match(await summary(), /^Read 5 rows: 3 entrants, 4 tickets\./);
+    assert.match(await summary(), /\bSkipped row 4\b.*\bSkipped row 5\b/);
+    assert.ok((await summary()).endsWith(' The list of entrants above now ' +
+        'holds these 4 lines.'), await summary());
     // The Entrants field's view reads the list as it reads one typed.
     assert.match(await page.textContent('#entrants-info'),
         new RegExp(`^4 entrants; the fingerprint of entrants\\.txt is ${sha256(list)}\\.`));
@@ -1358,7 +1393,7 @@ Reason: did not ` +
     // leaves the list as it was.
     await page.fill('#entrants-table', 'Name\nAnn\n"Bob\nCy\n');
     assert.match(await fieldError(page, 'entrants-table'),
-        /^Row 3: a quoted field opens there and is never closed/);
+        /^Row 3\b/);
     await page.click('#import-entrants');
     await expectFocused(page, 'entrants-table');
     assert.equal(await page.inputValue('#entrants'), list);

@@ -2,8 +2,10 @@
 // a lottery draw of 6 numbers from 1 to 49 with seed 2026; and a public
 // draw's record.
 // Run from the web build's copy, beside its npm packages (the page's tests
-// install them): node build-web/web-tests/web/tests/screenshots.mjs
-// build-web/web/index.html docs/
+// install them), with the drand round of the page's tests:
+// NUMORA_QUICKNET_ROUND=tests/golden/quicknet_657413.json
+// node build-web/web-tests/web/tests/screenshots.mjs build-web/web/index.html
+// docs/
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -12,6 +14,18 @@ import {pathToFileURL} from 'node:url';
 import {launchChromium} from './chromium.mjs';
 
 const [pagePath, outDir] = process.argv.slice(2);
+if (!process.env.NUMORA_QUICKNET_ROUND) {
+  throw new Error('Set NUMORA_QUICKNET_ROUND to ' +
+      'tests/golden/quicknet_657413.json');
+}
+const quicknet = JSON.parse(
+    fs.readFileSync(process.env.NUMORA_QUICKNET_ROUND, 'utf8'));
+// The round's time in the form of the announcement's field, and as a
+// moment.
+const drandTime = quicknet.time.replace(' UTC', '').replace(' ', 'T');
+const published = Date.parse(drandTime + 'Z');
+const MINUTE = 60000;
+const HOUR = 60 * MINUTE;
 // The page is shown as built for a host, so that its link shows a neutral
 // public address rather than a path on the machine that made the pictures.
 const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'numora-screenshots-'));
@@ -36,10 +50,11 @@ for (const [name, viewport, scale] of [
 }
 
 // A public draw's record, from the drand round the page's tests use,
-// announced while the round lay ahead.
+// announced on the hour before the round.
 const page = await context.newPage();
 await page.setViewportSize({width: 1280, height: 1100});
-await page.clock.setFixedTime(new Date('2023-09-15T10:00:00Z'));
+await page.clock.setFixedTime(
+    new Date(Math.floor(published / HOUR) * HOUR - HOUR));
 await page.goto(pathToFileURL(path.join(folder, 'index.html')).href + '#public');
 await page.fill('#draw-title', 'Spring raffle 2023');
 await page.fill('#organiser', 'Riverside Sports Club');
@@ -47,15 +62,13 @@ await page.fill('#claim-deadline', '2023-10-15');
 await page.fill('#prize-names', 'First prize: a bicycle\nSecond prize: a hamper');
 await page.fill('#reserves-count', '1');
 await page.fill('#entrants', 'Ann Archer\nBo Berg\nBo Berg\nCy Chen\nDee Diaz\nEd Eze\n');
-await page.fill('#drand-time', '2023-09-15T11:00:03');
+await page.fill('#drand-time', drandTime);
 await page.click('#announce');
-await page.fill('#published-value', JSON.stringify({
-  round: 657413,
-  signature: 'b713718a38ae728dfd477991af2822e08d2f305e47718cef9f7848ce4050e7be41076862b98fad56e91a6b85b89cd97b',
-  randomness: 'fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587',
-}));
-// The draw a few minutes after the round.
-await page.clock.setFixedTime(new Date('2023-09-15T11:05:00Z'));
+await page.fill('#published-value', JSON.stringify({round: quicknet.round,
+  signature: quicknet.signature, randomness: quicknet.randomness}));
+// The draw a few minutes after the round, on a whole minute.
+await page.clock.setFixedTime(
+    new Date(Math.floor(published / MINUTE) * MINUTE + 5 * MINUTE));
 await page.click('#public-draw');
 await page.locator('#prizes').waitFor();
 await page.locator('#record').evaluate((e) => {

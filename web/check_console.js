@@ -36,8 +36,7 @@
               reject(new Error('node ' + args.join(' ') + ' failed: ' +
                   (stderr.trim() || error.message)));
             } else {
-              resolve(stdout.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
-                  .map(Number));
+              resolve(Numora.publicDraw.numbersIn(stdout));
             }
           });
     });

@@ -27,8 +27,7 @@ function drawNumbers(words) {
     execFile(process.execPath, [process.env.NUMORA_JS, ...words],
         {timeout: 60000}, (error, stdout) => {
           if (error) reject(error);
-          else resolve(stdout.split('\n').filter((l) => /^-?[0-9]+$/.test(l))
-              .map(Number));
+          else resolve([...rules.numbersIn(stdout)]);
         });
   });
 }

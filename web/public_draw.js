@@ -650,6 +650,14 @@ Numora.publicDraw = (function () {
     return numbers.map((number) => number - low + 1);
   }
 
+  // The numbers in the console program's text, in order: its lines that
+  // are a number and nothing else (the blank lines, the round's header and
+  // the notice are not).
+  function numbersIn(text) {
+    return String(text).split('\n').filter((line) => /^-?[0-9]+$/.test(line))
+        .map(Number);
+  }
+
   // Draws `count` entries of a list of `entrants`: drawNumbers(args) runs
   // the console program with drawArgs' words and resolves to the numbers it
   // drew. Resolves to the entry numbers, in the order drawn.
@@ -678,7 +686,7 @@ Numora.publicDraw = (function () {
     fromHex, seedFromValue, parseValueForm, formPlaces, fitValue, showName,
     normaliseEntrants, listWarnings, recordWordsWarning, prizeWarnings,
     findEntry, fingerprint, drawRange, drawArgs, commandLine, entryNumbers,
-    drawEntries,
+    numbersIn, drawEntries,
   };
 })();
 

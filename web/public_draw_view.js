@@ -284,8 +284,7 @@
   async function drawNumbers(args) {
     const result = await Numora.drawOnce(args);
     if (result.status !== 0) throw new Error(result.err.trim());
-    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
-        .map(Number);
+    return parts.numbersIn(result.out);
   }
 
   // The announcement in its field, read as the check reads it: {settings,

@@ -19,10 +19,7 @@ const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
 const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
   recordCheck} = Numora;
 
-// The numbers numora.js wrote: its lines that are a number and nothing
-// else, as the page and numora-check.js pick them out.
-const numbersIn = (stdout) =>
-  stdout.split('\n').filter((line) => /^-?[0-9]+$/.test(line)).map(Number);
+const {numbersIn} = rules;
 
 // What numora.js draws with these words.
 function drawNumbers(words) {
@@ -30,7 +27,7 @@ function drawNumbers(words) {
   return new Promise((resolve, reject) => {
     execFile(process.execPath, args, {timeout: 60000}, (error, stdout) => {
       if (error) reject(error);
-      else resolve(numbersIn(stdout));
+      else resolve([...numbersIn(stdout)]);
     });
   });
 }

@@ -164,10 +164,8 @@ Numora.drawRecord = (function () {
           ' of the prizes');
       if (prize !== '') prizes.push(prize);
     });
-    if (prizes.length > MOST_DRAWN) {
-      throw new Error('There are ' + prizes.length + ' prizes; a draw ' +
-          'gives at most ' + MOST_DRAWN + '.');
-    }
+    const tooMany = Numora.publicDraw.tooManyDrawn(prizes.length, 'prizes');
+    if (tooMany !== '') throw new Error(tooMany);
     return prizes;
   }
 

@@ -230,16 +230,11 @@
     // Too many places is said where the winners were given.
     const placesField = prizes && prizes.length > 0 ? 'prize-names' :
       'winners-count';
-    if (list && winners !== null && reserves !== null &&
-        winners + reserves > list.count) {
-      errors[placesField] = 'There are ' + (winners + reserves) +
-          ' winners and reserves but only ' + list.count + ' entrants.';
-    }
-    if (winners !== null && reserves !== null &&
-        winners + reserves > parts.MOST_DRAWN) {
-      errors[placesField] = 'There are ' + (winners + reserves) +
-          ' winners and reserves; a draw gives at most ' + parts.MOST_DRAWN +
-          '.';
+    if (winners !== null && reserves !== null) {
+      const places = parts.tooManyDrawn(winners + reserves,
+          'winners and reserves') ||
+        (list ? parts.tooFewEntrants(winners + reserves, list.count) : '');
+      if (places !== '') errors[placesField] = places;
     }
     if (Object.keys(errors).length > 0) return null;
     return {version: Numora.version, title, paperwork, winners, reserves,
@@ -310,12 +305,9 @@
           list.fingerprint + ', not the announced ' + wanted.fingerprint +
           ': it is not the list the announcement was made for.');
     }
-    const places = announced.winners + announced.reserves;
-    if (places > list.count) {
-      throw new FieldError('entrants', 'The announcement has ' + places +
-          ' winners and reserves, but the list only ' + list.count +
-          ' entrants.');
-    }
+    const places = parts.tooFewEntrants(
+        announced.winners + announced.reserves, list.count);
+    if (places !== '') throw new FieldError('entrants', places);
     return list;
   }
 
@@ -567,34 +559,18 @@
     ...listWarnings(list).map((text) => paragraph(text, 'warning'))];
   }
 
-  // What the list holds that a reader should know before the draw: each
-  // name that is there more than once, or looks like another, or holds
-  // characters that do not show or letters of two alphabets, stays an
-  // entry of its own.
+  // What the list holds that a reader should know before the draw: the
+  // names given more than once, summed up, since tickets repeat a name
+  // and a list of many would fill the page with them; then the warnings
+  // that the check gives too.
   function listWarnings(list) {
-    const entrant = (number) => parts.showName(list.names[number - 1]) +
-        ' (entry ' + number + ')';
     const info = [];
     if (list.repeated.length > 0) {
       info.push('Given more than once, each time an entry of its own: ' +
           list.repeated.map((r) => parts.showName(r.name) + ' (' + r.times +
               ' times)').join(', ') + '.');
     }
-    for (const group of list.lookAlikes) {
-      info.push('These look alike, but are different entries: ' +
-          group.entrants.map(entrant).join(', ') + '.');
-    }
-    for (const name of list.hidden) {
-      info.push(entrant(name.entrant) + ' holds characters that do not ' +
-          'show: ' + name.characters.join(', ') + '.');
-    }
-    for (const name of list.mixed) {
-      info.push(entrant(name.entrant) + ' mixes ' +
-          name.scripts.join(' and ') + ' letters.');
-    }
-    const words = parts.recordWordsWarning(list);
-    if (words !== '') info.push(words);
-    return info;
+    return info.concat(parts.listWarnings(list));
   }
 
   function fillList(element, places) {

@@ -200,17 +200,11 @@ Numora.recordCheck = (function () {
           'clocks that are set wrong.)');
     }
     const {winners, reserves, source} = inputs;
-    if (winners + reserves > list.count) {
+    const places = rules().tooFewEntrants(winners + reserves, list.count) ||
+      rules().tooManyDrawn(winners + reserves, 'winners and reserves');
+    if (places !== '') {
       return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
-        expected: null}], 'record', 'It names ' + (winners + reserves) +
-          ' winners and reserves, and the list has ' + list.count +
-          ' entrants: each is drawn at most once.');
-    }
-    if (winners + reserves > rules().MOST_DRAWN) {
-      return notCorrect([{line: at('Winners'), recorded: recordLine('Winners'),
-        expected: null}], 'record', 'It names ' + (winners + reserves) +
-          ' winners and reserves; a draw gives at most ' +
-          rules().MOST_DRAWN + '.');
+        expected: null}], 'record', places);
     }
     let value;
     let filled;

@@ -18,9 +18,6 @@
   const NO_REASON = 'Say why the prize goes to a reserve: the record ' +
       'keeps the reason.';
 
-  // How long "Copied" stays beside the Copy button.
-  const COPIED_MS = 4000;
-
   // The fields each step reads, in the page's order: a step's press marks
   // those of its own fields that do not pass, and the first takes the
   // focus.
@@ -78,7 +75,6 @@
   //                 the fields it read held);
   //                 status once failed
   //   found         what Find last answered
-  //   copied        what the Copy button last said, until it goes
   const state = {
     errors: {},
     list: null,
@@ -87,7 +83,6 @@
     substituted: {status: ''},
     check: {phase: 'idle'},
     found: '',
-    copied: '',
   };
 
   class FieldError extends Error {
@@ -648,7 +643,6 @@
     $('announce-files').hidden = !written;
     $('download-announced-entrants').hidden = !written || !announced.list;
     $('announced-list-note').hidden = !written || !announced.list;
-    $('announce-copied').textContent = state.copied;
     $('announce-changed').hidden = !written ||
         announceFields() === announced.fields;
 
@@ -741,16 +735,8 @@
   }
 
   function copyAnnouncement() {
-    Numora.copyText(state.announcement.text, $('announcement')).then((ok) => {
-      state.copied = ok ? 'Announcement copied.' :
-        'Could not copy: select the announcement and copy it.';
-      render();
-      clearTimeout(copyAnnouncement.timer);
-      copyAnnouncement.timer = setTimeout(() => {
-        state.copied = '';
-        render();
-      }, COPIED_MS);
-    });
+    Numora.copyAndSay(state.announcement.text, $('announcement'),
+        $('announce-copied'), 'Announcement');
   }
 
   // ---- Wiring --------------------------------------------------------------

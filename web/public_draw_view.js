@@ -1,9 +1,10 @@
-// The page's public draw (index.html#public): announce, draw, and check.
-// The texts and the check are the DOM-free modules' (Numora.drawRecord,
-// Numora.recordCheck), the round and the seed Numora.drand's and
-// Numora.publicDraw's, and the numbers the console program's core's
-// (Numora.drawOnce). This file reads the fields, keeps what was done in
-// one state, and shows it with one render().
+// The page's public draw (index.html#public): announce and draw; the
+// check is check_view.js's. The texts are the DOM-free modules'
+// (Numora.drawRecord, Numora.recordCheck), the round and the seed
+// Numora.drand's and Numora.publicDraw's, and the numbers the console
+// program's core's (Numora.publicForm.drawNumbers). This file reads the
+// fields, keeps what was done in one state, and shows it with one
+// render().
 //
 // A draw takes its settings from the announcement's text, not from the
 // fields that wrote it: an announcement published in an earlier session,
@@ -28,7 +29,6 @@
       'entrants'],
     draw: ['announcement', 'entrants', 'published-value'],
     substitute: ['substitute-reason'],
-    check: ['record-to-check', 'entrants-to-check', 'announcement-to-check'],
   };
 
   // The field of each thing an organiser may state (drawRecord.PAPERWORK).
@@ -52,8 +52,6 @@
     'value-form': 'the value\'s form', 'entrants': 'the entrants',
     'announcement': 'the announcement',
     'published-value': 'the published value',
-    'record-to-check': 'the record', 'entrants-to-check': 'the entrants',
-    'announcement-to-check': 'the announcement',
   };
 
   // What the public draw shows.
@@ -69,20 +67,12 @@
   //                 taken from a check); status once drawn or failed
   //   substituted   what the last press of the substitution's button
   //                 said, and whether it failed: {status, failed}
-  //   check         phase 'idle', 'checking', 'done' or 'failed'; once
-  //                 done: correct, answer, drawn (the entries drawn, when
-  //                 correct), draw (the draw, when correct), inputs (what
-  //                 the fields it read held);
-  //                 status once failed
-  //   found         what Find last answered
   const state = {
     errors: {},
     list: null,
     announcement: {phase: 'idle'},
     draw: {phase: 'idle'},
     substituted: {status: ''},
-    check: {phase: 'idle'},
-    found: '',
   };
 
   class FieldError extends Error {
@@ -269,15 +259,6 @@
 
   // ---- Draw ----------------------------------------------------------------
 
-  // The numbers that the console program, given args (a unique round),
-  // draws.
-  async function drawNumbers(args) {
-    const result = await Numora.drawOnce(args);
-    if (result.status !== 0) throw new Error(result.err.trim());
-    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
-        .map(Number);
-  }
-
   // The announcement in its field, read as the check reads it: {settings,
   // fingerprint}.
   function readAnnouncement() {
@@ -353,7 +334,7 @@
       const {normalised, seed} = await parts.seedFromValue(published.value);
       const numbers = await texts.drawEntries({seed,
         count: announced.winners + announced.reserves, entrants: list.count,
-        drawNumbers});
+        drawNumbers: Numora.publicForm.drawNumbers});
       const draw = {
         version: Numora.version, title: announced.title,
         paperwork: announced.paperwork,
@@ -415,89 +396,17 @@
     render();
   }
 
-  // A draw that checked correct, taken to the Draw step, where a prize not
-  // claimed can be recorded in it.
-  function continueRecord() {
-    const checked = state.check;
-    if (checked.phase !== 'done' || !checked.draw) return;
+  // A draw that checked correct (checkRecord's draw), taken to the Draw
+  // step, where a prize not claimed can be recorded in it.
+  function takeChecked(draw) {
     setErrors('substitute', {});
     state.substituted = {status: ''};
-    state.draw = {phase: 'drawn', draw: checked.draw,
-      record: texts.makeRecord(checked.draw), inputs: null,
+    state.draw = {phase: 'drawn', draw, record: texts.makeRecord(draw),
+      inputs: null,
       status: 'This is the draw checked below, with its record. Record a ' +
           'prize not claimed, then publish the record again.'};
     render();
     $('substitute-prize').focus();
-  }
-
-  // ---- Check ---------------------------------------------------------------
-
-  // What the check reads, to tell whether its answer is still that of the
-  // fields.
-  function checkedTexts() {
-    return ['record-to-check', 'entrants-to-check', 'announcement-to-check']
-        .map(value).join('\u0000');
-  }
-
-  // An entrant's entries in the list given to check, and, once the draw
-  // checked correct with that list, whether any of them won.
-  function findEntry() {
-    let answer;
-    if (blank(value('entrants-to-check'))) {
-      answer = 'Paste the list of entrants (entrants.txt) above first.';
-    } else if (blank(value('find-entry'))) {
-      answer = 'Write a name or ticket code as the list has it.';
-    } else {
-      try {
-        const list = parts.normaliseEntrants(value('entrants-to-check'));
-        const checked = state.check;
-        const drawn = checked.phase === 'done' && checked.drawn &&
-            checked.inputs === checkedTexts() ? checked.drawn : null;
-        answer = parts.findEntry(value('find-entry'), list, drawn).answer;
-      } catch (error) {
-        answer = 'The list cannot be read: ' + error.message;
-      }
-    }
-    state.found = answer;
-    render();
-  }
-
-  async function check() {
-    const errors = {};
-    if (blank(value('record-to-check'))) {
-      errors['record-to-check'] = 'Paste the draw record to check.';
-    }
-    if (blank(value('entrants-to-check'))) {
-      errors['entrants-to-check'] = 'Paste the list of entrants ' +
-          '(entrants.txt) that the record was drawn from.';
-    }
-    const announcement = value('announcement-to-check');
-    if (announcement !== '' && blank(announcement)) {
-      errors['announcement-to-check'] =
-          Numora.recordCheck.EMPTY_ANNOUNCEMENT;
-    }
-    if (Object.keys(errors).length > 0) {
-      fail('check', errors, 'Nothing was checked');
-      return;
-    }
-    setErrors('check', {});
-    const checkInputs = checkedTexts();
-    state.check = {phase: 'checking'};
-    render();
-    try {
-      const result = await Numora.recordCheck.checkRecord({
-        record: value('record-to-check'),
-        entrants: value('entrants-to-check'),
-        announcement: announcement === '' ? null : announcement,
-        drawNumbers,
-      });
-      state.check = {phase: 'done', correct: result.correct,
-        answer: result.answer, drawn: result.correct ? result.drawn : null,
-        draw: result.correct ? result.draw : null, inputs: checkInputs};
-    } catch (error) {
-      state.check = {phase: 'failed', status: error.message};
-    }
-    render();
   }
 
   // ---- What a press that fails leaves ---------------------------------------
@@ -673,21 +582,6 @@
           ' ' + reservesLeft(draw)) : reservesLeft(draw),
       substituted.failed);
     }
-
-    // Check.
-    const checked = state.check;
-    const result = $('check-result');
-    result.textContent = {
-      idle: '', checking: 'Checking…', done: checked.answer,
-      failed: checked.status,
-    }[checked.phase];
-    result.classList.toggle('correct',
-        checked.phase === 'done' && checked.correct);
-    result.classList.toggle('failed', checked.phase === 'failed' ||
-        (checked.phase === 'done' && !checked.correct));
-    $('continue-record').hidden = !(checked.phase === 'done' &&
-        checked.correct && checked.inputs === checkedTexts());
-    $('find-entry-result').textContent = state.found;
   }
 
   // ---- Typing ------------------------------------------------------------
@@ -749,13 +643,7 @@
   }
   $('announce').addEventListener('click', announce);
   $('public-draw').addEventListener('click', publicDraw);
-  $('check').addEventListener('click', check);
-  $('find').addEventListener('click', findEntry);
   $('substitute').addEventListener('click', substitute);
-  $('continue-record').addEventListener('click', continueRecord);
-  $('find-entry').addEventListener('keydown', (event) => {
-    if (event.key === 'Enter') findEntry();
-  });
   $('download-announcement').addEventListener('click', () =>
     download(state.announcement.text, 'announcement.txt'));
   $('copy-announcement').addEventListener('click', copyAnnouncement);
@@ -769,4 +657,6 @@
   $('print-record').addEventListener('click', () => window.print());
   readListAsTyped();
   render();
+
+  Numora.drawView = {takeChecked};
 })();

@@ -55,8 +55,8 @@ target_link_options(numora-page PRIVATE ${numora_web_link_options}
 set(numora_page_files index.html style.css page_modes.js page.js
   command_line.js result_view.js worker_client.js save_file.js copy_text.js
   field_error.js public_draw.js drand.js draw_record.js record_check.js
-  public_form.js public_draw_view.js check_view.js entrants_import.js
-  entrants_import_view.js LICENSE README.txt)
+  public_form.js draw_view.js announce_view.js check_view.js
+  entrants_import.js entrants_import_view.js LICENSE README.txt)
 set(numora_worker_scripts
   ${PROJECT_SOURCE_DIR}/web/ball_reader.js
   ${PROJECT_SOURCE_DIR}/web/worker_main.js)

@@ -3,8 +3,7 @@
 // numora-check.js checks it; and Find my entry, which looks up an entrant
 // in that list. A record that checked correct can be taken on to Draw, to
 // record a prize not claimed in it.
-// Needs: public_draw.js, record_check.js, public_form.js, and Draw's
-// Numora.drawView (public_draw_view.js).
+// Needs: public_draw.js, record_check.js, public_form.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -133,5 +132,6 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     if (event.key === 'Enter') findEntry();
   });
   $('continue-record').addEventListener('click', takeOn);
+  form().markStep(FIELDS, {});
   render();
 })();

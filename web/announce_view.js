@@ -270,12 +270,14 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
 
   // ---- Wiring --------------------------------------------------------------
 
-  // Every field of the public draw: the hint tells by the clock whether
-  // the time of the draw has passed, whichever field is typed in, and the
-  // files go as soon as the announcement's field changes.
+  // Every field of the public draw, and every press there: the hint tells
+  // by the clock whether the time of the draw has passed, and is read
+  // again whatever step is typed in or pressed; the files go as soon as
+  // the announcement's field changes.
   for (const field of $('public').querySelectorAll('input, textarea')) {
     field.addEventListener('input', typed);
   }
+  $('public').addEventListener('click', render);
   for (const radio of document.querySelectorAll('input[name="seed-source"]')) {
     radio.addEventListener('change', render);
   }

@@ -2,8 +2,7 @@
 // announcement written from the fields, with the list's size, fingerprint
 // and warnings shown as it is typed, and its files to publish. Draw takes
 // the announcement from here through Numora.drawView.useAnnouncement.
-// Needs: public_draw.js, drand.js, draw_record.js, command_line.js,
-// copy_text.js, public_form.js, draw_view.js.
+// Needs: drand.js, draw_record.js, copy_text.js, public_form.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

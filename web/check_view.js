@@ -3,7 +3,7 @@
 // numora-check.js checks it; and Find my entry, which looks up an entrant
 // in that list. A record that checked correct can be taken on to Draw, to
 // record a prize not claimed in it.
-// Needs: public_draw.js, record_check.js, public_form.js, draw_view.js.
+// Needs: record_check.js, public_form.js, worker_client.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -87,7 +87,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         record: value('record-to-check'),
         entrants: value('entrants-to-check'),
         announcement: announcement === '' ? null : announcement,
-        drawNumbers: form().drawNumbers,
+        drawNumbers: Numora.drawNumbers,
       });
       state.check = {phase: 'done', correct: result.correct,
         answer: result.answer, drawn: result.correct ? result.drawn : null,

@@ -7,8 +7,7 @@
 // pasted back, draws as it was published. Announce puts the announcement
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
-// Needs: public_draw.js, drand.js, draw_record.js, record_check.js,
-// public_form.js.
+// Needs: draw_record.js, record_check.js, public_form.js, worker_client.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -142,7 +141,7 @@ Numora.drawView = (function () {
         await rules().seedFromValue(published.value);
       const numbers = await texts().drawEntries({seed,
         count: announced.winners + announced.reserves, entrants: list.count,
-        drawNumbers: form().drawNumbers});
+        drawNumbers: Numora.drawNumbers});
       const draw = {
         version: Numora.version, title: announced.title,
         paperwork: announced.paperwork,

@@ -1,9 +1,8 @@
 // What the public draw's three steps (announce_view.js, draw_view.js,
 // check_view.js) share in handling their fields: reading them, the message
-// at each that does not pass, the status that names those, and the
-// files and draws that more than one step makes.
-// Needs: public_draw.js, command_line.js, field_error.js, save_file.js,
-// worker_client.js.
+// at each that does not pass, the status that names those, and the files
+// they save.
+// Needs: public_draw.js, command_line.js, field_error.js, save_file.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -131,17 +130,8 @@ Numora.publicForm = (function () {
     Numora.saveFile(new Blob([text], {type: 'text/plain'}), name);
   }
 
-  // The numbers that the console program, given args (a unique round),
-  // draws: Draw's and the check's drawNumbers.
-  async function drawNumbers(args) {
-    const result = await Numora.drawOnce(args);
-    if (result.status !== 0) throw new Error(result.err.trim());
-    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
-        .map(Number);
-  }
-
   return {
     fieldError, atField, collect, value, blank, count, readList, markStep,
-    marked, recheck, fail, showStatus, saveText, drawNumbers,
+    marked, recheck, fail, showStatus, saveText,
   };
 })();

@@ -161,10 +161,8 @@ Numora.drawTexts = (function () {
           ' of the prizes');
       if (prize !== '') prizes.push(prize);
     });
-    if (prizes.length > rules().MOST_DRAWN) {
-      throw new Error('There are ' + prizes.length + ' prizes; a draw ' +
-          'gives at most ' + rules().MOST_DRAWN + '.');
-    }
+    const tooMany = rules().tooManyDrawn(prizes.length, 'prizes');
+    if (tooMany !== '') throw new Error(tooMany);
     return prizes;
   }
 

@@ -18,8 +18,6 @@
   });
   // A run longer than this shows its progress bar.
   const PROGRESS_DELAY_MS = 300;
-  // How long "Copied" stays beside a copy button.
-  const COPIED_MS = 4000;
 
   let worker = null;
   let settingsAsked = 0;  // the newest question about the command line
@@ -341,16 +339,9 @@
     }
   }
 
-  // Copies text, and says beside the button that it did.
+  // Copies text, and says beside the buttons that it did.
   function copy(text, input, what) {
-    Numora.copyText(text, input).then((ok) => {
-      $('copied').textContent = ok ? what + ' copied.' :
-        'Could not copy: select the ' + what.toLowerCase() + ' and copy it.';
-      clearTimeout(copy.timer);
-      copy.timer = setTimeout(() => {
-        $('copied').textContent = '';
-      }, COPIED_MS);
-    });
+    Numora.copyAndSay(text, input, $('copied'), what);
   }
 
   // The file's name carries the seed; "minus" keeps a negative seed's sign

@@ -492,40 +492,67 @@ Numora.publicDraw = (function () {
 
   const quoted = (name) => '"' + showName(name) + '"';
 
+  // Entrant `number` of the list as the warnings name it, "Alice" (entry
+  // 3), with `more` before the closing parenthesis: quoted, since a name
+  // may itself hold a comma or "(entry".
+  function entrant(list, number, more = '') {
+    return quoted(list.names[number - 1]) + ' (entry ' + number + more + ')';
+  }
+
   // The sentence that names the list's names that read like the record's
-  // words (normaliseEntrants' recordWords), '' for none: the page says it
-  // as the check does.
+  // words (normaliseEntrants' recordWords), '' for none.
   function recordWordsWarning(list) {
     return list.recordWords.length === 0 ? '' : 'Names that read like the ' +
         'record\'s own words: ' + list.recordWords.map((entry) =>
-      quoted(entry.name) + ' (entry ' + entry.entrant + ')').join(', ') + '.';
+      entrant(list, entry.entrant)).join(', ') + '.';
   }
 
   // What a reader of the list should know of names that look alike, hide
   // characters, mix scripts or read like the record's words
-  // (normaliseEntrants' lists), as sentences; none for a plain list.
+  // (normaliseEntrants' lists), as sentences; none for a plain list. The
+  // page shows them under the list and the check gives them in its answer,
+  // in these words. A group of names that look alike names each of its
+  // entries, as prizeWarnings does, so that a reader sees which entry is
+  // which spelling.
   function listWarnings(list) {
-    const sentences = [];
-    if (list.lookAlikes.length > 0) {
-      sentences.push('Names that look alike, each an entry of its own: ' +
-          list.lookAlikes.map((group) => group.names.map(quoted).join(', ') +
-              ' (entries ' + group.entrants.join(', ') + ')').join('; ') +
-          '.');
-    }
+    const sentences = list.lookAlikes.map((group) => 'Names that look ' +
+        'alike, each an entry of its own: ' + group.entrants.map((number) =>
+      entrant(list, number)).join(', ') + '.');
     if (list.hidden.length > 0) {
       sentences.push('Names with characters that show nothing: ' +
-          list.hidden.map((entry) => quoted(entry.name) + ' (entry ' +
-              entry.entrant + ')').join(', ') + '.');
+          list.hidden.map((entry) => entrant(list, entry.entrant))
+              .join(', ') + '.');
     }
     if (list.mixed.length > 0) {
       sentences.push('Names that mix Latin letters with Cyrillic or Greek ' +
-          'ones: ' + list.mixed.map((entry) => quoted(entry.name) +
-              ' (entry ' + entry.entrant + ', ' +
-              entry.scripts.join(' and ') + ')').join(', ') + '.');
+          'ones: ' + list.mixed.map((entry) => entrant(list, entry.entrant,
+          ', ' + entry.scripts.join(' and '))).join(', ') + '.');
     }
     const words = recordWordsWarning(list);
     if (words !== '') sentences.push(words);
     return sentences;
+  }
+
+  function plural(count, one, many) {
+    return count + ' ' + (count === 1 ? one : many);
+  }
+
+  // Why a draw of `places` winners and reserves cannot be made from a list
+  // of `entrants`, '' when it can: the numbers drawn never repeat, so each
+  // place needs an entrant of its own. The page says it before the draw,
+  // and the check of a record that names more.
+  function tooFewEntrants(places, entrants) {
+    return places <= entrants ? '' : 'There are ' + places + ' winners and ' +
+        'reserves but only ' + plural(entrants, 'entrant', 'entrants') +
+        ': each entrant is drawn at most once.';
+  }
+
+  // Why a draw of `count` places cannot be made, '' when it can: the
+  // console program draws at most MOST_DRAWN numbers a round. what: what
+  // the places are, 'winners and reserves' or 'prizes'.
+  function tooManyDrawn(count, what) {
+    return count <= MOST_DRAWN ? '' : 'There are ' + count + ' ' + what +
+        '; a draw gives at most ' + MOST_DRAWN + '.';
   }
 
   // What a reader of the announcement should know of prizes (their names,
@@ -685,8 +712,8 @@ Numora.publicDraw = (function () {
     fileLines, copyChanges, checkShown, sha256, sha256Hex, toHex,
     fromHex, seedFromValue, parseValueForm, formPlaces, fitValue, showName,
     normaliseEntrants, listWarnings, recordWordsWarning, prizeWarnings,
-    findEntry, fingerprint, drawRange, drawArgs, commandLine, entryNumbers,
-    numbersIn, drawEntries,
+    tooFewEntrants, tooManyDrawn, findEntry, fingerprint, drawRange,
+    drawArgs, commandLine, entryNumbers, numbersIn, drawEntries,
   };
 })();
 

@@ -655,3 +655,65 @@ test('prizes whose names look alike are listed, by their numbers',
             JSON.stringify(prizes));
       }
     });
+
+test('the warnings of a list name each entry, quoted, in the words the ' +
+    'page and the check share', {timeout: 30000}, () => {
+  const alike = 'Names that look alike, each an entry of its own: ';
+  const hidden = 'Names with characters that show nothing: ';
+  const mixed = 'Names that mix Latin letters with Cyrillic or Greek ones: ';
+  for (const [names, sentences] of [
+    [['Ann', 'Bob', 'Ann'], []],
+    // Each entry of a group, its own spelling repeated too, and each group
+    // a sentence of its own.
+    [['Alice', 'Bob', 'ALICE', 'Alice', 'bob'], [
+      alike + '"Alice" (entry 1), "ALICE" (entry 3), "Alice" (entry 4).',
+      alike + '"Bob" (entry 2), "bob" (entry 5).']],
+    // A name that holds a comma reads as one name between its quotes.
+    [['Lee, Ann', 'lee, ann'], [
+      alike + '"Lee, Ann" (entry 1), "lee, ann" (entry 2).']],
+    [['Ann', 'Ali\u200bce', 'Bo\u00a0Berg', '\u0410lice', 'Alice'], [
+      alike + '"Ali<U+200B>ce" (entry 2), "\u0410lice" (entry 4), ' +
+          '"Alice" (entry 5).',
+      hidden + '"Ali<U+200B>ce" (entry 2), "Bo<U+00A0>Berg" (entry 3).',
+      mixed + '"\u0410lice" (entry 4, Latin and Cyrillic).']],
+    [['\u0391lpha', 'Eve (entry 7)'], [
+      mixed + '"\u0391lpha" (entry 1, Latin and Greek).',
+      'Names that read like the record\'s own words: "Eve (entry 7)" ' +
+          '(entry 2).']],
+  ]) {
+    assert.deepEqual([...rules.listWarnings(
+        rules.normaliseEntrants(names.join('\n')))], sentences,
+    JSON.stringify(names));
+  }
+});
+
+test('a draw takes no more places than entrants, and at most 32767',
+    {timeout: 10000}, () => {
+      // [places, entrants, what tooFewEntrants says]
+      for (const [places, entrants, said] of [
+        [6, 6, ''],
+        [1, 65536, ''],
+        [7, 6, 'There are 7 winners and reserves but only 6 entrants: ' +
+            'each entrant is drawn at most once.'],
+        [2, 1, 'There are 2 winners and reserves but only 1 entrant: each ' +
+            'entrant is drawn at most once.'],
+      ]) {
+        assert.equal(rules.tooFewEntrants(places, entrants), said,
+            places + ' of ' + entrants);
+      }
+      for (const [count, what, said] of [
+        [32767, 'winners and reserves', ''],
+        [32768, 'winners and reserves', 'There are 32768 winners and ' +
+            'reserves; a draw gives at most 32767.'],
+        [65534, 'prizes', 'There are 65534 prizes; a draw gives at most ' +
+            '32767.'],
+      ]) {
+        assert.equal(rules.tooManyDrawn(count, what), said, String(count));
+      }
+      // The prizes named are read under the same limit.
+      const texts = Numora.drawTexts;
+      assert.equal(texts.readPrizeNames('Prize\n'.repeat(32767)).length,
+          32767);
+      throwsWith(() => texts.readPrizeNames('Prize\n'.repeat(32768)),
+          rules.tooManyDrawn(32768, 'prizes'));
+    });

@@ -215,16 +215,9 @@ Numora.recordCheck = (function () {
           'yet. (A day is allowed for clocks that are set wrong.)');
     }
     const {winners, reserves, source} = inputs;
-    if (winners + reserves > list.count) {
-      throw refuse(at('Winners'), 'It names ' + (winners + reserves) +
-          ' winners and reserves, and the list has ' + list.count +
-          ' entrants: each is drawn at most once.');
-    }
-    if (winners + reserves > rules().MOST_DRAWN) {
-      throw refuse(at('Winners'), 'It names ' + (winners + reserves) +
-          ' winners and reserves; a draw gives at most ' +
-          rules().MOST_DRAWN + '.');
-    }
+    const places = rules().tooFewEntrants(winners + reserves, list.count) ||
+      rules().tooManyDrawn(winners + reserves, 'winners and reserves');
+    if (places !== '') throw refuse(at('Winners'), places);
     let value;
     let filled;
     let drawSource = source;

@@ -179,7 +179,7 @@ test('records of other shapes check correct: a value, no title, no reserves',
           '\u0410lice\nBob\nCarol (entry 1), Bob\n'});
       const named = await check(alike.record, alike.entrants);
       assert.equal(named.correct, true, named.answer);
-      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice", "ALICE", "Ali<U\+200B>ce", "\u0410lice" \(entries 1, 2, 3, 4\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. Names that read like the record's own words: "Carol \(entry 1\), Bob" \(entry 6\)\. The announcement was not compared/);
+      assert.match(named.answer, / as the record says\. Names that look alike, each an entry of its own: "Alice" \(entry 1\), "ALICE" \(entry 2\), "Ali<U\+200B>ce" \(entry 3\), "\u0410lice" \(entry 4\)\. Names with characters that show nothing: "Ali<U\+200B>ce" \(entry 3\)\. Names that mix Latin letters with Cyrillic or Greek ones: "\u0410lice" \(entry 4, Latin and Cyrillic\)\. Names that read like the record's own words: "Carol \(entry 1\), Bob" \(entry 6\)\. The announcement was not compared/);
     });
 
 // The number (from 1) of the first line of text that begins with start.
@@ -218,7 +218,7 @@ const FORGED = [
     'Command line: numora -s1882423178 -n7 -h6 /u'), '1. ',
     '1. Frank (entry 6)', '2. Erin (entry 5)', '3. Carol (entry 3)'),
     at('Winners:'),
-    /names 7 winners and reserves, and the list has 6 entrants/],
+    /7 winners and reserves but only 6 entrants/],
   ['winners 1.5', (r) => withLine(r, 'Winners:', 'Winners: 1.5'),
     at('Winners:'),
     /whole number from 1 to 32767, written in digits, not "1\.5"/],

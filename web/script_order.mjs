@@ -1,5 +1,5 @@
 // The page's scripts in their one order, index.html's, and what each
-// script needs: its header's line "// Needs: a.js, b.js." The build takes
+// script needs: its header's "// Needs: a.js, b.js." The build takes
 // the page's files, the worker's scripts and numora-check.js's from here,
 // and the node tests load their scripts through it, so that no other list
 // of scripts is kept.
@@ -13,7 +13,8 @@ import {fileURLToPath} from 'node:url';
 
 const WEB = new URL('./', import.meta.url);
 const SCRIPT = /<script src="([^"]+)"(?: data-made-from="([^"]*)")?><\/script>/g;
-const NEEDS = /^\/\/ Needs: (.*)\.$/m;
+// In the header's words, one line or more: "Needs: a.js, b.js."
+const NEEDS = /\bNeeds: ((?:[\w-]+\.js(?:, )?)+)\./;
 
 function indexHtml() {
   return fs.readFileSync(new URL('index.html', WEB), 'utf8');
@@ -35,8 +36,10 @@ export function workerScripts() {
 export function needs(name) {
   const file = new URL(name, WEB);
   if (!fs.existsSync(file)) return [];
-  const line = NEEDS.exec(fs.readFileSync(file, 'utf8').split('\n')
-      .filter((text) => text.startsWith('//')).join('\n'));
+  const header = fs.readFileSync(file, 'utf8').split('\n')
+      .filter((text) => text.startsWith('//'))
+      .map((text) => text.replace(/^\/\/ ?/, '')).join(' ');
+  const line = NEEDS.exec(header);
   return line ? line[1].split(', ') : [];
 }
 

@@ -52,4 +52,14 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     worker.postMessage({type: 'run', args,
       limits: {textBytes: ONCE_TEXT_BYTES, ballRounds: 0, ballsPerRound: 0}});
   });
+
+  // The numbers that the console program, given args (a unique round),
+  // draws: the drawNumbers that the public draw and its check give
+  // publicDraw.drawEntries.
+  Numora.drawNumbers = async (args) => {
+    const result = await Numora.drawOnce(args);
+    if (result.status !== 0) throw new Error(result.err.trim());
+    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
+        .map(Number);
+  };
 })();

@@ -12,11 +12,13 @@ import {scriptsFor} from '../script_order.mjs';
 const BUILT = {'curves.js': 'NUMORA_CURVES', 'csv.js': 'NUMORA_CSV'};
 
 // The context, its Numora made with the version given (which a record
-// names). What a script declares with class or const is the context's,
-// not its global object's: read it with vm.runInContext(name, context).
-export function loadScripts(names, {version} = {}) {
+// names); globals: more of the page's global object, such as a test's own
+// document or clock. What a script declares with class or const is the
+// context's, not its global object's: read it with vm.runInContext(name,
+// context).
+export function loadScripts(names, {version, globals = {}} = {}) {
   const context = vm.createContext({TextEncoder, TextDecoder,
-    URLSearchParams, Numora: {version}});
+    URLSearchParams, Numora: {version}, ...globals});
   for (const name of scriptsFor(names)) {
     let file = new URL('../' + name, import.meta.url);
     if (BUILT[name]) {

@@ -1329,8 +1329,8 @@ describe('a public draw', () => {
         assert.match(info, /^7 entrants/);
         assert.match(info, /Bob \(2 times\)/);
         assert.match(info, /look alike/);
-        for (const entrant of ['Alice (entry 1)', 'ALICE (entry 3)',
-          'Ali<U+200B>ce (entry 4)', '\u0410lice (entry 5)']) {
+        for (const entrant of ['Alice" (entry 1)', 'ALICE" (entry 3)',
+          'Ali<U+200B>ce" (entry 4)', '\u0410lice" (entry 5)']) {
           assert.ok(info.includes(entrant), entrant);
         }
         assert.match(info, /U\+200B/);

@@ -1,0 +1,325 @@
+// The public draw's second step (index.html#public, "2. Draw"): the
+// winners drawn from the announcement, the list and the published value,
+// the record, and a prize not claimed given to the next reserve.
+//
+// A draw takes its settings from the announcement's text, not from the
+// fields that wrote it: an announcement published in an earlier session,
+// pasted back, draws as it was published. Announce puts the announcement
+// it writes there through useAnnouncement; the check hands on a record
+// that checked correct through takeChecked.
+// Needs: record_check.js, public_form.js, worker_client.js.
+'use strict';
+var Numora = globalThis.Numora = globalThis.Numora || {};
+
+Numora.drawView = (function () {
+  const $ = (id) => document.getElementById(id);
+  const rules = () => Numora.publicDraw;
+  const form = () => Numora.publicForm;
+  const value = (id) => $(id).value;
+
+  // The fields that a draw reads, in the page's order, each with its name
+  // in the status.
+  const FIELDS = {
+    'announcement': 'the announcement', 'entrants': 'the entrants',
+    'published-value': 'the published value',
+  };
+  const REASON_FIELD = {'substitute-reason': 'the reason'};
+
+  const NO_REASON = 'Say why the prize goes to a reserve: the record ' +
+      'keeps the reason.';
+
+  // What Draw shows.
+  //   draw         phase 'idle', 'drawing', 'drawn' or 'failed'; once
+  //                drawn: draw (with its substitutions), record, inputs
+  //                (what the fields it read held, or null for a draw taken
+  //                from a check); status once drawn or failed
+  //   substituted  what the last press of the substitution's button said,
+  //                and whether it failed: {status, failed}
+  const state = {draw: {phase: 'idle'}, substituted: {status: ''}};
+
+  // What the fields that a draw reads hold.
+  function drawInputs() {
+    return Object.keys(FIELDS).map(value).join('\u0000');
+  }
+
+  // The announcement in its field, read as the check reads it: {settings,
+  // fingerprint}.
+  function readAnnouncement() {
+    const text = value('announcement');
+    if (form().blank(text)) {
+      throw form().fieldError('announcement', 'Announce first, or ' +
+          'paste the announcement you published.');
+    }
+    return form().atField('announcement',
+        () => Numora.recordCheck.checkAnnouncement(text));
+  }
+
+  // The list the announcement names: its fingerprint when it gave one, and
+  // enough entrants for the prizes.
+  function readAnnouncedList(announced) {
+    const list = form().readList('entrants', true);
+    const wanted = announced.list;
+    if (wanted && wanted.fingerprint !== list.fingerprint) {
+      throw form().fieldError('entrants', 'This list\'s fingerprint ' +
+          'is ' + list.fingerprint + ', not the announced ' +
+          wanted.fingerprint + ': it is not the list the announcement was ' +
+          'made for.');
+    }
+    const places = rules().tooFewEntrants(
+        announced.winners + announced.reserves, list.count);
+    if (places !== '') throw form().fieldError('entrants', places);
+    return list;
+  }
+
+  // The published value, checked against the announcement: the announced
+  // drand round, verified; or a value that fits the announced form. Gives
+  // the record's seed source and the value the seed is made from.
+  function readPublished(announced) {
+    const text = value('published-value');
+    if (form().blank(text)) {
+      throw form().fieldError('published-value',
+          'Paste the published value.');
+    }
+    return form().atField('published-value', () => {
+      if (announced.source.kind === 'drand') {
+        const round = Numora.drand.verifyRound(text,
+            {round: announced.source.round});
+        // The record says when it was drawn: a clock that puts that before
+        // the round existed would make it say something untrue.
+        const now = new Date();
+        if (now < round.time) {
+          const {utc} = Numora.drawTexts;
+          throw new Error('This device\'s clock says ' + utc(now) +
+              ', before round ' + round.round + ' was published at ' +
+              utc(round.time) + ': set the clock right, since the ' +
+              'record gives the time of the draw.');
+        }
+        return {source: {kind: 'drand', round: round.round,
+          signature: round.signature}, value: round.randomness};
+      }
+      return {source: announced.source,
+        value: rules().fitValue(announced.source.form, text).value};
+    });
+  }
+
+  // A press that failed: the fields' messages, and the status.
+  function fail(errors, status) {
+    const failed = form().fail(FIELDS, errors, status);
+    state.draw = {phase: 'failed', status: failed.status};
+    render();
+    failed.focus();
+  }
+
+  // A draw to show with its record: one drawn here, or one that checked
+  // correct (inputs null), with the substitutions it has. What a press of
+  // the substitution's button said belongs to the draw shown before.
+  function drawn(draw, inputs, status) {
+    form().markStep(REASON_FIELD, {});
+    state.substituted = {status: ''};
+    state.draw = {phase: 'drawn', draw,
+      record: Numora.recordText.makeRecord(draw),
+      inputs, status};
+    render();
+  }
+
+  async function publicDraw() {
+    const errors = {};
+    const read = (reader) => form().collect(errors, reader);
+    state.draw = {phase: 'drawing', status: 'Drawing…'};
+    render();
+    try {
+      const checked = read(readAnnouncement);
+      const announced = checked && checked.settings;
+      const list = read(() => announced ? readAnnouncedList(announced) :
+        form().readList('entrants', true));
+      const published = announced && read(() => readPublished(announced));
+      if (Object.keys(errors).length > 0) {
+        fail(errors, 'Nothing was drawn');
+        return;
+      }
+      const inputs = drawInputs();
+      const {normalised, seed} =
+        await rules().seedFromValue(published.value);
+      const numbers = await Numora.publicDraw.drawEntries({seed,
+        count: announced.winners + announced.reserves, entrants: list.count,
+        drawNumbers: Numora.drawNumbers});
+      const draw = {
+        version: Numora.version, title: announced.title,
+        paperwork: announced.paperwork,
+        announcementFingerprint: checked.fingerprint,
+        winners: announced.winners, reserves: announced.reserves,
+        prizes: announced.prizes, list, source: published.source,
+        value: normalised, seed, numbers, time: new Date(), substitutions: [],
+      };
+      form().markStep(FIELDS, {});
+      drawn(draw, inputs, 'Done. Seed ' + seed + ' gives these winners. ' +
+          'Publish the record and entrants.txt.');
+    } catch (error) {
+      fail({}, error.message);
+    }
+  }
+
+  // ---- A prize not claimed --------------------------------------------------
+
+  // The reason a prize goes to a reserve, as the record will give it.
+  function readReason() {
+    const reason = form().atField('substitute-reason', () =>
+      Numora.drawTexts.normaliseText(value('substitute-reason'), 'The reason'));
+    if (reason === '') {
+      throw form().fieldError('substitute-reason', NO_REASON);
+    }
+    return reason;
+  }
+
+  // The prize chosen goes to the next reserve not yet used, now: the
+  // record keeps its lines and adds the substitution at its end.
+  function substitute() {
+    const shown = state.draw;
+    if (shown.phase !== 'drawn') return;
+    const draw = shown.draw;
+    const errors = {};
+    const reason = form().collect(errors, readReason);
+    form().markStep(REASON_FIELD, errors);
+    if (reason === null) {
+      state.substituted = {status: 'Nothing was recorded: see the message ' +
+          'at the reason.', failed: true};
+      render();
+      $('substitute-reason').focus();
+      return;
+    }
+    const substitutions = [...draw.substitutions, {
+      prize: Number(value('substitute-prize')), time: new Date(), reason}];
+    let made;
+    try {
+      made = Numora.recordText.substitutionsMade(draw, substitutions).pop();
+    } catch (error) {
+      if (error.substitution === undefined) throw error;
+      state.substituted = {status: error.message, failed: true};
+      render();
+      return;
+    }
+    shown.draw = {...draw, substitutions};
+    shown.record = Numora.recordText.makeRecord(shown.draw);
+    const names = Numora.recordText.entryNames(draw.list);
+    state.substituted = {status: 'Prize ' + made.prize + ' now goes to ' +
+        'reserve ' + made.reserve + ', ' + names(made.to) + '. The record ' +
+        'below has the substitution at its end: publish it again.'};
+    $('substitute-reason').value = '';
+    render();
+  }
+
+  // ---- What the other steps hand on ----------------------------------------
+
+  // The announcement that Announce wrote, for the draw to take its
+  // settings from.
+  function useAnnouncement(text) {
+    $('announcement').value = text;
+    render();
+  }
+
+  // A draw that checked correct (checkRecord's draw), taken to this step,
+  // where a prize not claimed can be recorded in it.
+  function takeChecked(draw) {
+    drawn(draw, null, 'This is the draw checked below, with its record. ' +
+        'Record a prize not claimed, then publish the record again.');
+    $('substitute-prize').focus();
+  }
+
+  // ---- Showing it ----------------------------------------------------------
+
+  function fillList(element, places) {
+    element.replaceChildren(...places.map((place) => {
+      const item = document.createElement('li');
+      item.textContent = place;
+      return item;
+    }));
+  }
+
+  // The prizes to choose from, each with whom it goes to now.
+  function fillPrizes(draw) {
+    const names = Numora.recordText.entryNames(draw.list);
+    const labels = Numora.recordText.prizeHolders(draw).map((entry, i) =>
+      'Prize ' + (i + 1) + (draw.prizes.length > 0 ? ', ' + draw.prizes[i] :
+        '') + ' — ' + names(entry));
+    const select = $('substitute-prize');
+    const shown = [...select.options].map((option) => option.textContent);
+    if (shown.join('\n') === labels.join('\n')) return;
+    const chosen = select.selectedIndex;
+    select.replaceChildren(...labels.map((label, i) => {
+      const option = document.createElement('option');
+      option.value = String(i + 1);
+      option.textContent = label;
+      return option;
+    }));
+    select.selectedIndex = Math.max(0, Math.min(chosen, labels.length - 1));
+  }
+
+  // What is left to give a prize not claimed to.
+  function reservesLeft(draw) {
+    const left = draw.reserves - draw.substitutions.length;
+    if (draw.reserves === 0) {
+      return 'This draw has no reserves: a prize not claimed needs a new ' +
+          'draw, announced as this one was.';
+    }
+    return left === 0 ? 'Every reserve has been given a prize: a prize ' +
+        'not claimed now needs a new draw, announced as this one was.' :
+      (left === 1 ? '1 reserve is' : left + ' reserves are') + ' left.';
+  }
+
+  function render() {
+    const shown = state.draw;
+    const isDrawn = shown.phase === 'drawn';
+    form().showStatus('public-status', shown.status,
+        shown.phase === 'failed');
+    $('prizes').hidden = !isDrawn;
+    $('public-changed').hidden = !isDrawn || shown.inputs === null ||
+        drawInputs() === shown.inputs;
+    // Written only when it changes: a write puts the field back at its
+    // top, where someone reading it would lose their place.
+    if ($('record').value !== (isDrawn ? shown.record : '')) {
+      $('record').value = isDrawn ? shown.record : '';
+    }
+    $('record-print').textContent = isDrawn ? shown.record : '';
+    if (!isDrawn) return;
+    const draw = shown.draw;
+    const places = Numora.recordText.drawnPlaces(draw);
+    fillList($('winners-list'), places.winners);
+    fillList($('reserves-list'), places.reserves);
+    $('reserves-title').hidden = draw.reserves === 0;
+    $('reserves-list').hidden = draw.reserves === 0;
+    fillPrizes(draw);
+    const substituted = state.substituted;
+    form().showStatus('substitute-status', substituted.status ?
+      substituted.status + (substituted.failed ? '' :
+        ' ' + reservesLeft(draw)) : reservesLeft(draw),
+    substituted.failed);
+  }
+
+  // A message at the reason goes as soon as the reason passes.
+  function typed(event) {
+    if (event.target.id === 'substitute-reason') {
+      form().recheck('substitute-reason', readReason);
+    }
+    render();
+  }
+
+  // ---- Wiring --------------------------------------------------------------
+
+  // The announcement and the list that a draw reads stand in Announce's
+  // part of the page: the note that they changed follows them there too.
+  for (const field of $('public').querySelectorAll('input, textarea')) {
+    field.addEventListener('input', typed);
+  }
+  $('public-draw').addEventListener('click', publicDraw);
+  $('substitute').addEventListener('click', substitute);
+  $('download-record').addEventListener('click', () =>
+    form().saveText(state.draw.record,
+        'numora-record-seed-' + state.draw.draw.seed + '.txt'));
+  $('download-entrants').addEventListener('click', () =>
+    form().saveText(state.draw.draw.list.text, 'entrants.txt'));
+  $('print-record').addEventListener('click', () => window.print());
+  form().markStep({...FIELDS, ...REASON_FIELD}, {});
+  render();
+
+  return {useAnnouncement, takeChecked};
+})();

@@ -1,0 +1,137 @@
+// What the public draw's three steps (announce_view.js, draw_view.js,
+// check_view.js) share in handling their fields: reading them, the message
+// at each that does not pass, the status that names those, and the files
+// they save.
+// Needs: public_draw.js, command_line.js, field_error.js, save_file.js.
+'use strict';
+var Numora = globalThis.Numora = globalThis.Numora || {};
+
+Numora.publicForm = (function () {
+  const $ = (id) => document.getElementById(id);
+
+  // What a field's reader throws: the message goes under that field.
+  class FieldError extends Error {
+    constructor(field, message) {
+      super(message);
+      this.field = field;
+    }
+  }
+
+  // What a reader throws for the message at `field`.
+  function fieldError(field, message) {
+    return new FieldError(field, message);
+  }
+
+  // Runs read(); an Error it throws becomes the message at `field`.
+  function atField(field, read) {
+    try {
+      return read();
+    } catch (error) {
+      if (error instanceof FieldError) throw error;
+      throw new FieldError(field, error.message);
+    }
+  }
+
+  // Runs read(); a FieldError it throws goes into errors (field id ->
+  // message), and gives null, so that one press marks every field that
+  // does not pass.
+  function collect(errors, read) {
+    try {
+      return read();
+    } catch (error) {
+      if (!(error instanceof FieldError)) throw error;
+      errors[error.field] = error.message;
+      return null;
+    }
+  }
+
+  function value(id) {
+    return $(id).value;
+  }
+
+  // Blank as the console program reads white space: ASCII's six
+  // characters.
+  function blank(text) {
+    return Numora.publicDraw.normalise(text) === '';
+  }
+
+  // A count of winners or reserves, from min up to what one draw gives.
+  function count(id, min) {
+    const checked = Numora.commandLine.wholeNumber(value(id), min,
+        Numora.publicDraw.MOST_DRAWN);
+    if (checked.error) throw fieldError(id, checked.error);
+    return checked.value;
+  }
+
+  // The list in a field, with its fingerprint; null when it is blank and
+  // may be.
+  function readList(id, required) {
+    const text = value(id);
+    if (blank(text)) {
+      if (required) {
+        throw fieldError(id, 'Give the list of entrants, one a line.');
+      }
+      return null;
+    }
+    return atField(id, () => Numora.publicDraw.normaliseEntrants(text));
+  }
+
+  // The messages are the fields' own, as on the Numbers form: a field
+  // that two steps read (the entrants) shows what the last press that
+  // read it found, and a press clears what the other left there.
+  //
+  // fields: a step's fields in the page's order, id -> the name its status
+  // gives the field; errors: id -> message, for those that do not pass.
+  function markStep(fields, errors) {
+    for (const id of Object.keys(fields)) {
+      Numora.markField($(id), errors[id] || null);
+    }
+  }
+
+  // Whether a field shows a message.
+  function marked(id) {
+    return $(id).getAttribute('aria-invalid') === 'true';
+  }
+
+  // A message at a field goes as soon as what it holds passes: read, the
+  // field's own reader, is run again while the field shows one.
+  function recheck(id, read) {
+    if (!marked(id)) return;
+    try {
+      read();
+      Numora.markField($(id), null);
+    } catch (error) {
+      Numora.markField($(id), error.message);
+    }
+  }
+
+  // A step's press that failed: its fields marked (see markStep), and the
+  // step's status, which names the fields marked when there are any.
+  // Gives {status, focus}: focus() gives the first field marked the focus,
+  // once the step shows its status.
+  function fail(fields, errors, status) {
+    const at = Object.keys(fields).filter((id) => id in errors);
+    markStep(fields, errors);
+    return {
+      status: at.length === 0 ? status : status + ': see the messages at ' +
+          at.map((id) => fields[id]).join(', ') + '.',
+      focus: () => {
+        if (at.length > 0) $(at[0]).focus();
+      },
+    };
+  }
+
+  function showStatus(id, text, failed) {
+    $(id).textContent = text || '';
+    $(id).classList.toggle('failed', Boolean(failed));
+  }
+
+  function saveText(text, name) {
+    Numora.saveFile(new Blob([text], {type: 'text/plain'}), name);
+  }
+
+  return {
+    fieldError, atField, collect, value, blank, count, readList, markStep,
+    marked, recheck, fail, showStatus, saveText,
+  };
+})();

@@ -75,13 +75,13 @@ Numora.publicDraw = (function () {
 
   // ---- Text, bytes and hashes ----------------------------------------------
 
-  // Text with its ASCII white space trimmed at both ends and each run of it
-  // inside made one space: how numora-seed reads a value.
-  // A text without white space at its ends.
+  // A text without ASCII white space at its ends.
   function trim(text) {
     return String(text).replace(SPACES_AT_ENDS, '');
   }
 
+  // Text with its ASCII white space trimmed at both ends and each run of it
+  // inside made one space: how numora-seed reads a value.
   function normalise(text) {
     return trim(String(text).replace(SPACES, ' '));
   }

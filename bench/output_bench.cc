@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "draw/byte_sink.h"
 #include "draw/draw_round.h"
 #include "draw/number_lines.h"
-#include "draw/output_buffer.h"
+#include "output/byte_sink.h"
+#include "output/output_buffer.h"
 #include "random/uniform_generator.h"
 
 namespace numora {

@@ -21,7 +21,7 @@ repeat=${1:-3}
 
 cmake --workflow --preset bench >/dev/null
 cmake --preset web >/dev/null
-# The page's build installs Playwright into build-web/web-tests too, where
+# The page's build installs Playwright into build-web/web-npm too, where
 # the timing script runs from.
 cmake --build build-web --target numora numora_web_page numora_web_test_scripts >/dev/null
 
@@ -64,7 +64,7 @@ node_run=$node_wall
 native_run_cpu=$native_cpu
 node_run_cpu=$node_cpu
 if [[ $page == yes ]]; then
-  page_times=$(node build-web/web-tests/bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
+  page_times=$(node build-web/web-npm/bench/web_page_timing.mjs build-web/web/index.html "$repeat" "${args[@]}")
   page_run=$(sed -n 's/^run //p' <<< "$page_times")
   page_first=$(sed -n 's/^first-draw //p' <<< "$page_times")
 fi

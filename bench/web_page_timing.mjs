@@ -3,7 +3,7 @@
 // started from the command line box, until the page has the whole output.
 // Prints "first-draw SECONDS" (the median of `repeat` fresh pages) and
 // "run SECONDS".
-// Usage: node build-web/web-tests/bench/web_page_timing.mjs PAGE REPEAT ARGS...
+// Usage: node build-web/web-npm/bench/web_page_timing.mjs PAGE REPEAT ARGS...
 // (the web build's copy, beside its npm packages; bench/web_compare.sh runs it)
 import {pathToFileURL} from 'node:url';
 

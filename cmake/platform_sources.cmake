@@ -36,10 +36,10 @@ endif()
 # The target's Nettle for a cross build: numora_nettle, the libnettle.a of
 # Debian's nettle-dev:<arch> unpacked in NUMORA_NETTLE_ROOT, and
 # numora_seed_include_dirs, its headers. Configure only looks there;
-# tools/fetch_target_nettle.sh fetches and unpacks the package, and the
+# .ci/fetch_target_nettle.sh fetches and unpacks the package, and the
 # toolchain file names the architecture as Debian does.
 set(NUMORA_NETTLE_ROOT "" CACHE PATH
-  "A cross build's Nettle: the target's nettle-dev, unpacked by tools/fetch_target_nettle.sh")
+  "A cross build's Nettle: the target's nettle-dev, unpacked by .ci/fetch_target_nettle.sh")
 function(numora_cross_nettle)
   set(architecture ${NUMORA_DEBIAN_ARCHITECTURE})
   if(NOT architecture)
@@ -49,7 +49,7 @@ function(numora_cross_nettle)
   if(NOT NUMORA_NETTLE_ROOT)
     message(FATAL_ERROR "numora-seed needs the target's Nettle, ${package}, \
 and NUMORA_NETTLE_ROOT names no folder for it. Run \
-tools/fetch_target_nettle.sh ${architecture} DIR, then configure with \
+.ci/fetch_target_nettle.sh ${architecture} DIR, then configure with \
 -DNUMORA_NETTLE_ROOT=DIR (the cross presets name \
 build-nettle/${architecture}).")
   endif()
@@ -57,7 +57,7 @@ build-nettle/${architecture}).")
   if(NOT library)
     message(FATAL_ERROR "numora-seed needs the target's Nettle, ${package}, \
 and NUMORA_NETTLE_ROOT (${NUMORA_NETTLE_ROOT}) holds no \
-usr/lib/*/libnettle.a. Run: tools/fetch_target_nettle.sh ${architecture} \
+usr/lib/*/libnettle.a. Run: .ci/fetch_target_nettle.sh ${architecture} \
 ${NUMORA_NETTLE_ROOT}")
   endif()
   set(numora_nettle ${library} PARENT_SCOPE)
@@ -74,7 +74,7 @@ endfunction()
 # links its shared library, which the Debian package then depends on. A
 # cross build links the target's static libnettle.a, from Debian's
 # nettle-dev package of the target's architecture, unpacked (not
-# installed: see tools/fetch_target_nettle.sh) into the folder that the
+# installed: see .ci/fetch_target_nettle.sh) into the folder that the
 # cross presets name in NUMORA_NETTLE_ROOT. These builds are for testing,
 # never shipped, so static is fine. Windows takes it from CNG (bcrypt.dll,
 # part of Windows), node from its crypto module.

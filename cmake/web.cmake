@@ -122,13 +122,13 @@ Numora.webAddress = @numora_web_address@;
 # web/package-lock.json: @noble/curves and Papa Parse, which curves.js and
 # csv.js below are bundled from, and esbuild, which bundles them;
 # Playwright and axe-core, for the page's tests (tests/CMakeLists.txt). They
-# go into the build tree, never into the sources: web-tests/node_modules,
+# go into the build tree, never into the sources: web-npm/node_modules,
 # above the copies of the tests' scripts, where node looks for them. npm ci
 # runs again only when the lock file has changed (it writes
 # node_modules/.package-lock.json last), and runs no package's install
 # script: esbuild works without its own.
 find_program(NUMORA_NPM npm REQUIRED)
-set(numora_npm_dir ${PROJECT_BINARY_DIR}/web-tests)
+set(numora_npm_dir ${PROJECT_BINARY_DIR}/web-npm)
 set(numora_npm_installed ${numora_npm_dir}/node_modules/.package-lock.json)
 file(MAKE_DIRECTORY ${numora_npm_dir})
 add_custom_command(OUTPUT ${numora_npm_installed}

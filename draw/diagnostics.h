@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "draw/byte_sink.h"
-#include "draw/output_buffer.h"
+#include "output/byte_sink.h"
+#include "output/output_buffer.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "draw/output_buffer.h"
+#include "output/output_buffer.h"
 
 namespace numora {
 namespace {

@@ -4,13 +4,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "draw/byte_sink.h"
 #include "draw/command_line.h"
 #include "draw/diagnostics.h"
 #include "draw/keyboard.h"
-#include "draw/output_buffer.h"
 #include "draw/round_writer.h"
 #include "draw/run_plan.h"
+#include "output/byte_sink.h"
+#include "output/output_buffer.h"
 #include "random/uniform_generator.h"
 
 namespace numora {

@@ -1,6 +1,6 @@
 #include "draw/number_lines.h"
 
-#include "draw/output_buffer.h"
+#include "output/output_buffer.h"
 
 namespace numora {
 

@@ -7,8 +7,8 @@
 
 #include "draw/draw_round.h"
 #include "draw/number_lines.h"
-#include "draw/output_buffer.h"
 #include "draw/run_plan.h"
+#include "output/output_buffer.h"
 #include "random/uniform_generator.h"
 
 namespace numora {

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "draw/command_line.h"
-#include "draw/output_buffer.h"
 #include "draw/warning.h"
+#include "output/output_buffer.h"
 
 namespace numora {
 

@@ -1,8 +1,8 @@
 #ifndef NUMORA_FUZZ_CAPTURE_H_
 #define NUMORA_FUZZ_CAPTURE_H_
 
-#include "draw/byte_sink.h"
 #include "draw/keyboard.h"
+#include "output/byte_sink.h"
 #include "tests/string_sink.h"
 
 namespace numora {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "draw/output_buffer.h"
 #include "draw/texts.h"
 #include "fuzz/capture.h"
+#include "output/output_buffer.h"
 #include "random/seeds.h"
 
 namespace numora {

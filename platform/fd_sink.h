@@ -1,7 +1,7 @@
 #ifndef NUMORA_PLATFORM_FD_SINK_H_
 #define NUMORA_PLATFORM_FD_SINK_H_
 
-#include "draw/byte_sink.h"
+#include "output/byte_sink.h"
 
 namespace numora {
 

@@ -15,9 +15,9 @@
 #include <optional>
 #include <string>
 
-#include "draw/byte_sink.h"
 #include "draw/command_line.h"
 #include "draw/draw_run.h"
+#include "output/byte_sink.h"
 
 namespace numora {
 namespace {

@@ -1,11 +1,12 @@
 #ifndef NUMORA_SEED_PUBLISHED_SEED_H_
 #define NUMORA_SEED_PUBLISHED_SEED_H_
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/sha256.h"
 
 namespace numora {
 
@@ -27,8 +28,6 @@ namespace numora {
 //   3. The digest's first 8 bytes as a big-endian unsigned number u.
 //   4. The seed u mod 2147483646 + 1, from 1 to 2147483646: never 0 and
 //      never a multiple of 2147483647, the seeds that stop the generator.
-
-using Sha256Digest = std::array<uint8_t, 32>;
 
 // The seeds a published value can give: 1 to kPublishedSeedCount.
 inline constexpr uint64_t kPublishedSeedCount = 2147483646;

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "draw/output_buffer.h"
+#include "output/output_buffer.h"
 
 namespace numora {
 

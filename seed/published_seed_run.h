@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "draw/byte_sink.h"
+#include "output/byte_sink.h"
 #include "seed/published_seed.h"
 
 namespace numora {

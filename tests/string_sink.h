@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "draw/byte_sink.h"
+#include "output/byte_sink.h"
 
 namespace numora {
 

@@ -4,7 +4,7 @@
 #include <cstdio>  // MinGW's format name below
 #include <string_view>
 
-#include "draw/output_buffer.h"
+#include "output/output_buffer.h"
 #include "platform/fd_sink.h"
 
 // Lets the compiler check a printf-style format against its arguments.

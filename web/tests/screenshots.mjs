@@ -1,10 +1,10 @@
 // Screenshots of the page for the README, at desktop and phone width, after
 // a lottery draw of 6 numbers from 1 to 49 with seed 2026; and a public
 // draw's record.
-// Run from the web build's copy, beside its npm packages (the page's tests
-// install them), with the drand round of the page's tests:
+// Run from the web build's copy, beside its npm packages (the web build
+// installs them), with the drand round of the page's tests:
 // NUMORA_QUICKNET_ROUND=tests/golden/quicknet_657413.json
-// node build-web/web-tests/web/tests/screenshots.mjs build-web/web/index.html
+// node build-web/web-npm/web/tests/screenshots.mjs build-web/web/index.html
 // docs/
 import fs from 'node:fs';
 import os from 'node:os';

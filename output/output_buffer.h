@@ -1,5 +1,5 @@
-#ifndef NUMORA_DRAW_OUTPUT_BUFFER_H_
-#define NUMORA_DRAW_OUTPUT_BUFFER_H_
+#ifndef NUMORA_OUTPUT_OUTPUT_BUFFER_H_
+#define NUMORA_OUTPUT_OUTPUT_BUFFER_H_
 
 #include <charconv>
 #include <cstddef>
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "draw/byte_sink.h"
+#include "output/byte_sink.h"
 
 namespace numora {
 
@@ -104,4 +104,4 @@ void OutputBuffer::writeLines(size_t count, WriteLine writeLine) {
 
 }  // namespace numora
 
-#endif  // NUMORA_DRAW_OUTPUT_BUFFER_H_
+#endif  // NUMORA_OUTPUT_OUTPUT_BUFFER_H_

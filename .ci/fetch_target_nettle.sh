@@ -2,7 +2,7 @@
 # Fetches Debian's nettle-dev for another architecture and unpacks it, for
 # a cross build's numora-seed, which links that target's libnettle.a:
 #
-#   tools/fetch_target_nettle.sh ARCH DIR
+#   .ci/fetch_target_nettle.sh ARCH DIR
 #
 # ARCH is Debian's name of the architecture (i386, arm64), DIR the folder
 # the cross presets name in NUMORA_NETTLE_ROOT (build-nettle/ARCH). DIR is

@@ -1,5 +1,5 @@
-#ifndef NUMORA_DRAW_BYTE_SINK_H_
-#define NUMORA_DRAW_BYTE_SINK_H_
+#ifndef NUMORA_OUTPUT_BYTE_SINK_H_
+#define NUMORA_OUTPUT_BYTE_SINK_H_
 
 #include <cstddef>
 
@@ -21,4 +21,4 @@ class ByteSink {
 
 }  // namespace numora
 
-#endif  // NUMORA_DRAW_BYTE_SINK_H_
+#endif  // NUMORA_OUTPUT_BYTE_SINK_H_

@@ -1,4 +1,4 @@
-#include "draw/output_buffer.h"
+#include "output/output_buffer.h"
 
 #include <cerrno>
 #include <string>

@@ -219,9 +219,9 @@ Numora.drawTexts = (function () {
   }
 
   return {
-    method, PAPERWORK, PAPERWORK_NAMES, COUNT, readError, utc, parseUtc,
+    method, PAPERWORK, PAPERWORK_NAMES, readError, utc, parseUtc,
     copiedLines, lineAt, plural, normaliseText, normaliseTitle,
-    normalisePaperwork, readPrizeNames, statedLines, prizeLines,
-    roundSource, fieldLine, readCount, readRound,
+    readPrizeNames, statedLines, prizeLines, roundSource, fieldLine,
+    readCount, readRound,
   };
 })();

@@ -1,0 +1,46 @@
+// The page's own words come from the tables of texts: index.html names each
+// text by its key, and this fills them in, in the language shown.
+//   <h2 data-text="numbers.settings.title"></h2>
+//   <input data-text-placeholder="..." data-text-aria-label="...">
+// In a text, `/h` is shown as code: what is typed, as typed.
+// Needs: texts.js.
+'use strict';
+var Numora = globalThis.Numora = globalThis.Numora || {};
+
+Numora.pageTexts = (function () {
+  const ATTRIBUTE = 'data-text-';
+
+  // Puts `text` into `element`, each `...` as a <code> of its own and the
+  // rest as plain text, so that no text of a table is ever read as markup.
+  function show(element, text) {
+    const document = element.ownerDocument;
+    element.textContent = '';
+    text.split('`').forEach((piece, i) => {
+      if (piece === '') return;
+      if (i % 2 === 1) {
+        const code = document.createElement('code');
+        code.textContent = piece;
+        element.appendChild(code);
+      } else {
+        element.appendChild(document.createTextNode(piece));
+      }
+    });
+  }
+
+  // Fills in every text under `root` that index.html names by key.
+  function fill(root) {
+    const say = Numora.texts.say;
+    for (const element of root.querySelectorAll('[data-text]')) {
+      show(element, say(element.getAttribute('data-text')));
+    }
+    for (const element of root.querySelectorAll('*')) {
+      for (const {name, value} of Array.from(element.attributes)) {
+        if (name.startsWith(ATTRIBUTE)) {
+          element.setAttribute(name.slice(ATTRIBUTE.length), say(value));
+        }
+      }
+    }
+  }
+
+  return {show, fill};
+})();

@@ -1,0 +1,95 @@
+// Every text the page shows or writes is looked up here by its key, in a
+// table of texts for one language; code holds keys and values, never the
+// words. A text names the values it takes, "{winners} winners", so that
+// another language may put them where its grammar wants them; a text that
+// changes with a count is an object of the forms Intl.PluralRules names
+// ({one, other}, and few or many where a language has them), chosen by its
+// value named count. The tables fill themselves in (texts_en_*.js); one
+// more language is one more set of tables. DOM-free.
+'use strict';
+var Numora = globalThis.Numora = globalThis.Numora || {};
+
+Numora.texts = (function () {
+  // The language whose table every text falls back on: a key is written
+  // there first, and the other tables are checked against it.
+  const FIRST = 'en';
+
+  // language -> {key: text}
+  const tables = {};
+  let shown = FIRST;
+  const pluralRules = {};
+
+  // Adds `table` (key -> text) to the language's texts. A key given twice
+  // is a slip that would make one of the texts dead: refused.
+  function add(language, table) {
+    const texts = tables[language] || (tables[language] = {});
+    for (const key of Object.keys(table)) {
+      if (Object.prototype.hasOwnProperty.call(texts, key)) {
+        throw new Error('The text "' + key + '" is in the ' + language +
+            ' table twice.');
+      }
+      texts[key] = table[key];
+    }
+  }
+
+  function pluralFor(language) {
+    return pluralRules[language] ||
+      (pluralRules[language] = new Intl.PluralRules(language));
+  }
+
+  // The text of `key` in `language` with its values put in. A key or a value
+  // that the table does not have is the code's slip, not the user's: it
+  // throws rather than showing a sentence with a hole in it.
+  function sayIn(language, key, values = {}) {
+    const table = tables[language] || {};
+    let text = Object.prototype.hasOwnProperty.call(table, key) ?
+      table[key] : undefined;
+    if (text === undefined) {
+      throw new Error('No text "' + key + '" in the ' + language + ' table.');
+    }
+    if (typeof text === 'object') {
+      if (typeof values.count !== 'number') {
+        throw new Error('The text "' + key + '" changes with a count: ' +
+            'give it one.');
+      }
+      const form = pluralFor(language).select(values.count);
+      text = text[form] !== undefined ? text[form] : text.other;
+    }
+    return text.replace(/\{([A-Za-z][A-Za-z0-9]*)\}/g, (whole, name) => {
+      if (!Object.prototype.hasOwnProperty.call(values, name)) {
+        throw new Error('The text "' + key + '" needs the value ' + name +
+            '.');
+      }
+      return String(values[name]);
+    });
+  }
+
+  // The text of `key` in the language the page is shown in.
+  function say(key, values) {
+    return sayIn(shown, key, values);
+  }
+
+  // Whether the language has a text for `key`.
+  function has(key, language = shown) {
+    return Object.prototype.hasOwnProperty.call(tables[language] || {}, key);
+  }
+
+  function language() {
+    return shown;
+  }
+
+  function showIn(newLanguage) {
+    if (!tables[newLanguage]) {
+      throw new Error('There are no texts in ' + newLanguage + '.');
+    }
+    shown = newLanguage;
+  }
+
+  // The keys of a language's table, for the tests that keep the tables
+  // whole.
+  function keys(language = FIRST) {
+    return Object.keys(tables[language] || {});
+  }
+
+  return {FIRST, add, say, sayIn, has, language, showIn, keys};
+})();

@@ -44,3 +44,10 @@ Numora.pageTexts = (function () {
 
   return {show, fill};
 })();
+
+// The page's words are filled in as this script runs: index.html loads it
+// after the page's elements and before the scripts that read them.
+if (globalThis.document) {
+  document.documentElement.lang = Numora.texts.language();
+  Numora.pageTexts.fill(document);
+}

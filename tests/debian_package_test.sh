@@ -82,11 +82,11 @@ for program in numora numora-static; do
   fi
 done
 
-# The drand randomness of tests/golden/published_seeds.txt.
-if ! output=$("$root/usr/bin/numora-seed" \
-    fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587 2>&1); then
+# The randomness of the golden drand round.
+read_quicknet_seed
+if ! output=$("$root/usr/bin/numora-seed" "$quicknet_randomness" 2>&1); then
   fail "numora-seed failed: $output"
-elif [[ $output != 1882423178 ]]; then
+elif [[ $output != "$quicknet_seed" ]]; then
   fail "numora-seed printed $output"
 fi
 

@@ -100,14 +100,13 @@ for program in numora numora-static; do
     fail "$program.exe from the zip printed"$'\n'"$got"$'\n'"instead of"$'\n'"$want"
 done
 
-# numora-seed.exe from the zip: the drand randomness of
-# tests/golden/published_seeds.txt.
+# numora-seed.exe from the zip: the randomness of the golden drand round.
+read_quicknet_seed
 (cd "$work/$name" &&
  env -u WINEPATH timeout 60 "$emulator" ./numora-seed.exe \
-   fc1873a13f3545aeade8401532ef5519920652eee6b0d2b19ca12643b87b3587 \
-   > "$work/seed.out" 2> "$work/seed.err") ||
+   "$quicknet_randomness" > "$work/seed.out" 2> "$work/seed.err") ||
   fail "numora-seed.exe from the zip failed: $(cat "$work/seed.err")"
-[[ $(cat "$work/seed.out") == $'1882423178\r' ]] ||
+[[ $(cat "$work/seed.out") == "$quicknet_seed"$'\r' ]] ||
   fail "numora-seed.exe from the zip printed $(od -c < "$work/seed.out")"
 
 # Every warning and error the program writes about its arguments, as

@@ -246,12 +246,16 @@ test('rounds and times meet at each round\'s publication',
   }
 });
 
-// The guide works its example through on this round; a reader who opens
-// its address or hashes its signature must find what the guide says.
+// The guide works its example through on this round, and the web
+// folder's README and numora-seed's manual take its randomness for theirs;
+// a reader who opens its address or hashes its signature must find what
+// they say.
 test('the guide\'s worked example is the round as drand published it',
     {timeout: 10000}, () => {
-      const guide = fs.readFileSync(
-          new URL('../docs/public-draw.md', import.meta.url), 'utf8');
+      const read = (file) => fs.readFileSync(new URL(file, import.meta.url),
+          'utf8');
+      const guide = read('../docs/public-draw.md');
+      const seedExamples = read('README.txt') + read('../man/numora-seed.1');
       const source = /drand quicknet round ([0-9]+), published at ([0-9-]+ [0-9:]+ UTC)/g;
       // [what, the guide's values, the golden value]
       const said = [
@@ -263,6 +267,9 @@ test('the guide\'s worked example is the round as drand published it',
         ['signature', guide.match(/\b[0-9a-fA-F]{96}\b/g), SIGNATURE],
         ['randomness', [...guide.matchAll(
             /(?:Value used: |numora-seed |gives `)([0-9a-fA-F]{64})\b/g)]
+            .map((m) => m[1]), RANDOMNESS],
+        ['randomness in the README and the manual', [...seedExamples.matchAll(
+            /numora\\?-seed(?:\.js)? ([0-9a-fA-F]{64})\b/g)]
             .map((m) => m[1]), RANDOMNESS],
       ];
       for (const [what, values, golden] of said) {

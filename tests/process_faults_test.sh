@@ -135,6 +135,10 @@ expect "SIGTERM during a long run" $((128 + 15)) $status "$work/err" ""
 
 # A stack of 16 KiB, as other small tools need: the output buffer and the
 # tables of a round live on the heap. The draws are those of a normal stack.
+# The environment's strings are copied onto that stack before the program
+# starts, and with 5 KiB of them even /bin/true does not start in 16 KiB:
+# the program runs with an empty environment, so that the test measures
+# the program and not the shell that runs it.
 if [[ $build_kind == asan ]]; then
   echo "SKIP 16 KiB stack: AddressSanitizer pads every stack frame"
 elif [[ $build_kind == emulated ]]; then
@@ -145,7 +149,8 @@ else
     # shellcheck disable=SC2086 # the arguments are meant to be split
     want=$(run $args 2> /dev/null)
     # shellcheck disable=SC2086
-    got=$(ulimit -s 16 && run $args 2> "$work/err")
+    got=$(ulimit -s 16 && timeout --signal=KILL "$hang_limit" \
+      env -i "${program[@]}" $args 2> "$work/err")
     expect "16 KiB stack, $args" 0 $? "$work/err" ""
     [[ $got == "$want" ]] || fail "16 KiB stack, $args: other draws"
   done

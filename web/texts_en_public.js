@@ -235,5 +235,82 @@ Numora.texts.add('en', {
   'import.name-column.label': 'Column of names',
   'import.tickets-column.label': 'Column of tickets',
   'import.button': 'Put these entrants in the list',
+  'import.tickets-column.none': 'No tickets column: one ticket each',
 
+  'import.file.too-large': '{file} is {size} MB; a list of entrants is ' +
+      'read from a file of at most {most} MB.',
+  'import.file.not-utf8': '{file} is not UTF-8 text. Save the spreadsheet ' +
+      'as "CSV UTF-8" (or as CSV or TSV in the encoding UTF-8) and choose ' +
+      'that file.',
+  'import.table.missing': 'Choose a file, or paste a table whose first row ' +
+      'names the columns.',
+  'import.table.no-entrant': 'No row of the table gives an entrant: see ' +
+      'why below.',
+  // It reads "these ... lines" whatever the count.
+  'import.put-in-list': 'The list of entrants above now holds these ' +
+      '{count} lines.',
+
+  // A delimiter as the messages name it.
+  'import.delimiter.comma': 'comma',
+  'import.delimiter.tab': 'tab',
+  'import.delimiter.semicolon': 'semicolon',
+  'import.delimiter.other': '"{delimiter}"',
+
+  'import.table.no-csv': '{csv} is not loaded: the page needs it beside ' +
+      '{script} to read a spreadsheet.',
+  'import.table.line-ends': '{csv} did not read the line ends of the table ' +
+      'as this page expects, so the table is not imported.',
+  'import.table.quote-not-closed': 'Row {row}: a quoted field opens there ' +
+      'and is never closed, so everything after it would be one field. ' +
+      'Close it with ", or remove the quote.',
+  'import.table.quote-goes-on': 'Row {row}: a quoted field goes on after ' +
+      'its closing quote: after the closing " comes the {delimiter} or the ' +
+      'end of the line. A quote inside a quoted field is written twice ' +
+      '("").',
+  // Papa Parse's own words for what it could not read.
+  'import.table.unreadable': 'Row {row}: {why}.',
+  'import.table.empty': 'The table is empty: give a spreadsheet saved as ' +
+      'CSV or TSV, its first row naming the columns.',
+  'import.table.no-header': 'Row 1 is empty: the first row is the header, ' +
+      'which names the columns, such as "Name,Tickets".',
+  'import.table.no-rows': 'The table has a header and no rows below it: ' +
+      'the entrants are in the rows from row 2.',
+  'import.table.too-many': 'The rows give {total} tickets in all, and a ' +
+      'draw takes at most {most} entries: the list would be too long to ' +
+      'draw from.',
+  // A column without a name in the header, by its letter.
+  'import.column.unnamed': 'Column {letter}',
+  'import.column.choose-names': 'Choose the column of names.',
+  'import.column.choose-tickets': 'Choose the column of tickets.',
+  'import.column.same': 'The column of tickets is the column of names: ' +
+      'choose another, or no column of tickets.',
+  // What a message of the list's own rules begins with in place of the
+  // line of the list: the row that gave that line.
+  'import.row.name': 'The name in row {row}',
+
+  // Why a row gives no entrant, as "Skipped row 3: ..." goes on.
+  'import.skipped.empty': 'the row is empty',
+  'import.skipped.no-name': 'the name is blank',
+  'import.skipped.no-tickets': 'the tickets are blank',
+  'import.skipped.not-whole': 'the tickets "{tickets}" are not a whole ' +
+      'number from 1 up',
+  'import.skipped.too-many': 'the tickets "{tickets}" are more than ' +
+      '{most}, the most entries a draw takes',
+
+  // What an import read and left out.
+  'import.summary.read': 'Read {rows}: {entrants}, {tickets}.',
+  'import.summary.rows': {one: '{count} row', other: '{count} rows'},
+  'import.summary.entrants': {one: '{count} entrant',
+    other: '{count} entrants'},
+  'import.summary.tickets': {one: '{count} ticket', other: '{count} tickets'},
+  'import.summary.delimiter-line': 'The file\'s first line set the ' +
+      'delimiter ({delimiter}) and is not a row: the header after it is ' +
+      'row 1.',
+  'import.summary.skipped': 'Skipped row {row}: {why}.',
+  'import.summary.formula': 'Warning, row {row}: "{name}" is imported as ' +
+      'it is, but a spreadsheet may run this as a formula.',
+  'import.summary.repeated': 'In more than one row: {names}.',
+  'import.summary.repeated-name': '"{name}" (rows {rows})',
+  'import.summary.nothing': 'No row gives an entrant: there is nothing to ' +
+      'import.',
 });

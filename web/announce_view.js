@@ -2,8 +2,8 @@
 // announcement written from the fields, with the list's size, fingerprint
 // and warnings shown as it is typed, and its files to publish. Draw takes
 // the announcement from here through Numora.drawView.useAnnouncement.
-// Needs: drand.js, announcement_text.js, copy_text.js, public_form.js,
-// draw_view.js.
+// Needs: texts_en_public.js, drand.js, announcement_text.js, copy_text.js,
+// public_form.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -12,19 +12,24 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   const rules = () => Numora.publicDraw;
   const form = () => Numora.publicForm;
   const value = (id) => $(id).value;
+  const say = (key, values) => Numora.texts.say(key, values);
 
-  // The fields that Announce reads, in the page's order, each with its
-  // name in the status.
+  // The fields that Announce reads, in the page's order, each with the key
+  // of its name in the status.
   const FIELDS = {
-    'draw-title': 'the title', 'winners-count': 'Winners',
-    'reserves-count': 'Reserves', 'prize-names': 'the prizes',
-    'organiser': 'the organiser', 'permit': 'the permit',
-    'entries-close': 'when entries close',
-    'winners-told': 'how winners are told',
-    'claim-deadline': 'the claim deadline',
-    'result-published': 'where the result is published',
-    'drand-time': 'the time of the draw',
-    'value-form': 'the value\'s form', 'entrants': 'the entrants',
+    'draw-title': 'public.announce.draw-title.in-status',
+    'winners-count': 'public.announce.winners-count.in-status',
+    'reserves-count': 'public.announce.reserves-count.in-status',
+    'prize-names': 'public.announce.prize-names.in-status',
+    'organiser': 'public.announce.organiser.in-status',
+    'permit': 'public.announce.permit.in-status',
+    'entries-close': 'public.announce.entries-close.in-status',
+    'winners-told': 'public.announce.winners-told.in-status',
+    'claim-deadline': 'public.announce.claim-deadline.in-status',
+    'result-published': 'public.announce.result-published.in-status',
+    'drand-time': 'public.announce.drand-time.in-status',
+    'value-form': 'public.announce.value-form.in-status',
+    'entrants': 'public.announce.entrants.in-status',
   };
 
   // The field of each thing an organiser may state (drawTexts.PAPERWORK).
@@ -66,8 +71,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // What the organiser states of the raffle's rules, name as
   // drawTexts.PAPERWORK gives it.
   function readStatement(id, name) {
-    return form().atField(id,
-        () => Numora.drawTexts.normaliseText(value(id), '"' + name + '"'));
+    return form().atField(id, () => Numora.drawTexts.normaliseText(value(id),
+        say('public.announce.statement.what', {name})));
   }
 
   function readValueForm() {
@@ -84,17 +89,17 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   function readDrandTime(now) {
     const text = value('drand-time');
     if (text === '') {
-      throw form().fieldError('drand-time', 'Give the time of the draw.');
+      throw form().fieldError('drand-time',
+          say('public.announce.drand-time.missing'));
     }
     // The field holds UTC.
     const round = form().atField('drand-time',
         () => Numora.drand.roundAt(new Date(text + 'Z')));
     const time = Numora.drand.roundTime(round);
     if (now !== null && time.getTime() <= now.getTime()) {
-      throw form().fieldError('drand-time', 'That time has passed: drand ' +
-          'quicknet round ' + round + ' was published at ' +
-          Numora.drawTexts.utc(time) + ', so anyone can know its value. ' +
-          'Choose a time still to come, after entries close.');
+      throw form().fieldError('drand-time',
+          say('public.announce.drand-time.passed',
+              {round, time: Numora.drawTexts.utc(time)}));
     }
     return {round, time};
   }
@@ -122,7 +127,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       'winners-count';
     if (winners !== null && reserves !== null) {
       const places = rules().tooManyDrawn(winners + reserves,
-          'winners and reserves') ||
+          say('public.announce.places.what')) ||
         (list ? rules().tooFewEntrants(winners + reserves, list.count) : '');
       if (places !== '') errors[placesField] = places;
     }
@@ -142,7 +147,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const errors = {};
     const settings = readAnnounceFields(errors);
     if (settings === null) {
-      const failed = form().fail(FIELDS, errors, 'Nothing was written');
+      const failed = form().fail(FIELDS, errors, 'public.announce.failed');
       state.announcement = {phase: 'failed', status: failed.status};
       render();
       failed.focus();
@@ -153,8 +158,9 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     form().markStep(FIELDS, {});
     state.announcement = {
       phase: 'written', text, list: settings.list, fields: announceFields(),
-      status: 'Publish this announcement' + (settings.list ?
-        ', and entrants.txt beside it,' : '') + ' before entries close.',
+      status: settings.list ?
+        say('public.announce.written-with-list', {file: 'entrants.txt'}) :
+        say('public.announce.written'),
     };
     render();
   }
@@ -167,10 +173,11 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     if (value('drand-time') === '') return '';
     try {
       const {round, time} = readDrandTime(null);
-      return 'drand quicknet round ' + round + ', published at ' +
-          Numora.drawTexts.utc(time) + (time.getTime() <= Date.now() ?
-        ': already published, so it cannot be announced.' :
-        ': ' + Numora.drand.roundAddress(round));
+      const values = {round, time: Numora.drawTexts.utc(time)};
+      return time.getTime() <= Date.now() ?
+        say('public.announce.round.published', values) :
+        say('public.announce.round.to-come',
+            {...values, address: Numora.drand.roundAddress(round)});
     } catch (error) {
       return '';
     }
@@ -190,12 +197,15 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   function listInfo(list) {
     const warnings = rules().listWarnings(list);
     if (list.repeated.length > 0) {
-      warnings.unshift('Given more than once, each time an entry of its ' +
-          'own: ' + list.repeated.map((r) => rules().showName(r.name) +
-              ' (' + r.times + ' times)').join(', ') + '.');
+      warnings.unshift(say('public.announce.entrants.repeated', {
+        names: form().list(list.repeated.map((r) =>
+          say('public.announce.entrants.repeated-name',
+              {name: rules().showName(r.name), count: r.times}))),
+      }));
     }
-    return [paragraph(list.count + ' entrants; the fingerprint of ' +
-        'entrants.txt is ' + list.fingerprint + '.'),
+    return [paragraph(say('public.announce.entrants.size', {
+      count: list.count, file: 'entrants.txt', fingerprint: list.fingerprint,
+    })),
     ...warnings.map((text) => paragraph(text, 'warning'))];
   }
 
@@ -285,7 +295,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     form().saveText(state.announcement.text, 'announcement.txt'));
   $('copy-announcement').addEventListener('click', () =>
     Numora.copyAndSay(state.announcement.text, $('announcement'),
-        $('announce-copied'), 'Announcement'));
+        $('announce-copied'), say('public.announce.copy.what')));
   $('download-announced-entrants').addEventListener('click', () =>
     form().saveText(state.announcement.list.text, 'entrants.txt'));
   form().markStep(FIELDS, {});

@@ -3,7 +3,8 @@
 // numora-check.js checks it; and Find my entry, which looks up an entrant
 // in that list. A record that checked correct can be taken on to Draw, to
 // record a prize not claimed in it.
-// Needs: record_check.js, public_form.js, worker_client.js, draw_view.js.
+// Needs: texts_en_public.js, record_check.js, public_form.js,
+// worker_client.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -11,12 +12,14 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   const $ = (id) => document.getElementById(id);
   const form = () => Numora.publicForm;
   const value = (id) => $(id).value;
+  const say = (key, values) => Numora.texts.say(key, values);
 
-  // The fields the check reads, in the page's order, each with its name in
-  // the status.
+  // The fields the check reads, in the page's order, each with the key of
+  // its name in the status.
   const FIELDS = {
-    'record-to-check': 'the record', 'entrants-to-check': 'the entrants',
-    'announcement-to-check': 'the announcement',
+    'record-to-check': 'public.check.record.in-status',
+    'entrants-to-check': 'public.check.entrants.in-status',
+    'announcement-to-check': 'public.check.announcement.in-status',
   };
 
   // What the check shows.
@@ -38,9 +41,9 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   function findEntry() {
     let answer;
     if (form().blank(value('entrants-to-check'))) {
-      answer = 'Paste the list of entrants (entrants.txt) above first.';
+      answer = say('public.find.no-list', {file: 'entrants.txt'});
     } else if (form().blank(value('find-entry'))) {
-      answer = 'Write a name or ticket code as the list has it.';
+      answer = say('public.find.no-entry');
     } else {
       try {
         const rules = Numora.publicDraw;
@@ -50,7 +53,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
             checked.inputs === checkedTexts() ? checked.drawn : null;
         answer = rules.findEntry(value('find-entry'), list, drawn).answer;
       } catch (error) {
-        answer = 'The list cannot be read: ' + error.message;
+        answer = say('public.find.unreadable', {why: error.message});
       }
     }
     state.found = answer;
@@ -60,11 +63,11 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   async function check() {
     const errors = {};
     if (form().blank(value('record-to-check'))) {
-      errors['record-to-check'] = 'Paste the draw record to check.';
+      errors['record-to-check'] = say('public.check.record.missing');
     }
     if (form().blank(value('entrants-to-check'))) {
-      errors['entrants-to-check'] = 'Paste the list of entrants ' +
-          '(entrants.txt) that the record was drawn from.';
+      errors['entrants-to-check'] = say('public.check.entrants.missing',
+          {file: 'entrants.txt'});
     }
     const announcement = value('announcement-to-check');
     if (announcement !== '' && form().blank(announcement)) {
@@ -72,7 +75,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
           Numora.recordCheck.EMPTY_ANNOUNCEMENT;
     }
     if (Object.keys(errors).length > 0) {
-      const failed = form().fail(FIELDS, errors, 'Nothing was checked');
+      const failed = form().fail(FIELDS, errors, 'public.check.failed');
       state.check = {phase: 'failed', status: failed.status};
       render();
       failed.focus();
@@ -109,7 +112,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const checked = state.check;
     const result = $('check-result');
     result.textContent = {
-      idle: '', checking: 'Checking…', done: checked.answer,
+      idle: '', checking: say('public.check.checking'), done: checked.answer,
       failed: checked.status,
     }[checked.phase];
     result.classList.toggle('correct',

@@ -7,7 +7,8 @@
 // pasted back, draws as it was published. Announce puts the announcement
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
-// Needs: record_check.js, public_form.js, worker_client.js.
+// Needs: texts_en_public.js, record_check.js, public_form.js,
+// worker_client.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -16,17 +17,18 @@ Numora.drawView = (function () {
   const rules = () => Numora.publicDraw;
   const form = () => Numora.publicForm;
   const value = (id) => $(id).value;
+  const say = (key, values) => Numora.texts.say(key, values);
 
-  // The fields that a draw reads, in the page's order, each with its name
-  // in the status.
+  // The fields that a draw reads, in the page's order, each with the key of
+  // its name in the status.
   const FIELDS = {
-    'announcement': 'the announcement', 'entrants': 'the entrants',
-    'published-value': 'the published value',
+    'announcement': 'public.draw.announcement.in-status',
+    'entrants': 'public.draw.entrants.in-status',
+    'published-value': 'public.draw.published-value.in-status',
   };
-  const REASON_FIELD = {'substitute-reason': 'the reason'};
-
-  const NO_REASON = 'Say why the prize goes to a reserve: the record ' +
-      'keeps the reason.';
+  const REASON_FIELD = {
+    'substitute-reason': 'public.substitute.reason.in-status',
+  };
 
   // What Draw shows.
   //   draw         phase 'idle', 'drawing', 'drawn' or 'failed'; once
@@ -47,8 +49,8 @@ Numora.drawView = (function () {
   function readAnnouncement() {
     const text = value('announcement');
     if (form().blank(text)) {
-      throw form().fieldError('announcement', 'Announce first, or ' +
-          'paste the announcement you published.');
+      throw form().fieldError('announcement',
+          say('public.draw.announcement.missing'));
     }
     return form().atField('announcement',
         () => Numora.recordCheck.checkAnnouncement(text));
@@ -60,10 +62,10 @@ Numora.drawView = (function () {
     const list = form().readList('entrants', true);
     const wanted = announced.list;
     if (wanted && wanted.fingerprint !== list.fingerprint) {
-      throw form().fieldError('entrants', 'This list\'s fingerprint ' +
-          'is ' + list.fingerprint + ', not the announced ' +
-          wanted.fingerprint + ': it is not the list the announcement was ' +
-          'made for.');
+      throw form().fieldError('entrants',
+          say('public.draw.entrants.not-announced', {
+            fingerprint: list.fingerprint, announced: wanted.fingerprint,
+          }));
     }
     const places = rules().tooFewEntrants(
         announced.winners + announced.reserves, list.count);
@@ -78,7 +80,7 @@ Numora.drawView = (function () {
     const text = value('published-value');
     if (form().blank(text)) {
       throw form().fieldError('published-value',
-          'Paste the published value.');
+          say('public.draw.published-value.missing'));
     }
     return form().atField('published-value', () => {
       if (announced.source.kind === 'drand') {
@@ -89,10 +91,8 @@ Numora.drawView = (function () {
         const now = new Date();
         if (now < round.time) {
           const {utc} = Numora.drawTexts;
-          throw new Error('This device\'s clock says ' + utc(now) +
-              ', before round ' + round.round + ' was published at ' +
-              utc(round.time) + ': set the clock right, since the ' +
-              'record gives the time of the draw.');
+          throw new Error(say('public.draw.clock-behind',
+              {now: utc(now), round: round.round, time: utc(round.time)}));
         }
         return {source: {kind: 'drand', round: round.round,
           signature: round.signature}, value: round.randomness};
@@ -102,9 +102,9 @@ Numora.drawView = (function () {
     });
   }
 
-  // A press that failed: the fields' messages, and the status.
-  function fail(errors, status) {
-    const failed = form().fail(FIELDS, errors, status);
+  // A press that failed at its fields: their messages, and the status.
+  function fail(errors) {
+    const failed = form().fail(FIELDS, errors, 'public.draw.failed');
     state.draw = {phase: 'failed', status: failed.status};
     render();
     failed.focus();
@@ -125,7 +125,7 @@ Numora.drawView = (function () {
   async function publicDraw() {
     const errors = {};
     const read = (reader) => form().collect(errors, reader);
-    state.draw = {phase: 'drawing', status: 'Drawing…'};
+    state.draw = {phase: 'drawing', status: say('public.draw.drawing')};
     render();
     try {
       const checked = read(readAnnouncement);
@@ -134,7 +134,7 @@ Numora.drawView = (function () {
         form().readList('entrants', true));
       const published = announced && read(() => readPublished(announced));
       if (Object.keys(errors).length > 0) {
-        fail(errors, 'Nothing was drawn');
+        fail(errors);
         return;
       }
       const inputs = drawInputs();
@@ -152,10 +152,13 @@ Numora.drawView = (function () {
         value: normalised, seed, numbers, time: new Date(), substitutions: [],
       };
       form().markStep(FIELDS, {});
-      drawn(draw, inputs, 'Done. Seed ' + seed + ' gives these winners. ' +
-          'Publish the record and entrants.txt.');
+      drawn(draw, inputs,
+          say('public.draw.done', {seed, file: 'entrants.txt'}));
     } catch (error) {
-      fail({}, error.message);
+      // Not a field's fault: the draw itself could not be made.
+      form().markStep(FIELDS, {});
+      state.draw = {phase: 'failed', status: error.message};
+      render();
     }
   }
 
@@ -164,9 +167,11 @@ Numora.drawView = (function () {
   // The reason a prize goes to a reserve, as the record will give it.
   function readReason() {
     const reason = form().atField('substitute-reason', () =>
-      Numora.drawTexts.normaliseText(value('substitute-reason'), 'The reason'));
+      Numora.drawTexts.normaliseText(value('substitute-reason'),
+          say('public.substitute.reason.what')));
     if (reason === '') {
-      throw form().fieldError('substitute-reason', NO_REASON);
+      throw form().fieldError('substitute-reason',
+          say('public.substitute.reason.missing'));
     }
     return reason;
   }
@@ -181,8 +186,8 @@ Numora.drawView = (function () {
     const reason = form().collect(errors, readReason);
     form().markStep(REASON_FIELD, errors);
     if (reason === null) {
-      state.substituted = {status: 'Nothing was recorded: see the message ' +
-          'at the reason.', failed: true};
+      state.substituted = {status: say('public.substitute.failed'),
+        failed: true};
       render();
       $('substitute-reason').focus();
       return;
@@ -201,9 +206,8 @@ Numora.drawView = (function () {
     shown.draw = {...draw, substitutions};
     shown.record = Numora.recordText.makeRecord(shown.draw);
     const names = Numora.recordText.entryNames(draw.list);
-    state.substituted = {status: 'Prize ' + made.prize + ' now goes to ' +
-        'reserve ' + made.reserve + ', ' + names(made.to) + '. The record ' +
-        'below has the substitution at its end: publish it again.'};
+    state.substituted = {status: say('public.substitute.done',
+        {prize: made.prize, reserve: made.reserve, name: names(made.to)})};
     $('substitute-reason').value = '';
     render();
   }
@@ -220,8 +224,7 @@ Numora.drawView = (function () {
   // A draw that checked correct (checkRecord's draw), taken to this step,
   // where a prize not claimed can be recorded in it.
   function takeChecked(draw) {
-    drawn(draw, null, 'This is the draw checked below, with its record. ' +
-        'Record a prize not claimed, then publish the record again.');
+    drawn(draw, null, say('public.draw.checked'));
     $('substitute-prize').focus();
   }
 
@@ -239,8 +242,11 @@ Numora.drawView = (function () {
   function fillPrizes(draw) {
     const names = Numora.recordText.entryNames(draw.list);
     const labels = Numora.recordText.prizeHolders(draw).map((entry, i) =>
-      'Prize ' + (i + 1) + (draw.prizes.length > 0 ? ', ' + draw.prizes[i] :
-        '') + ' — ' + names(entry));
+      draw.prizes.length > 0 ?
+        say('public.substitute.prize.named',
+            {number: i + 1, prize: draw.prizes[i], holder: names(entry)}) :
+        say('public.substitute.prize.numbered',
+            {number: i + 1, holder: names(entry)}));
     const select = $('substitute-prize');
     const shown = [...select.options].map((option) => option.textContent);
     if (shown.join('\n') === labels.join('\n')) return;
@@ -257,13 +263,9 @@ Numora.drawView = (function () {
   // What is left to give a prize not claimed to.
   function reservesLeft(draw) {
     const left = draw.reserves - draw.substitutions.length;
-    if (draw.reserves === 0) {
-      return 'This draw has no reserves: a prize not claimed needs a new ' +
-          'draw, announced as this one was.';
-    }
-    return left === 0 ? 'Every reserve has been given a prize: a prize ' +
-        'not claimed now needs a new draw, announced as this one was.' :
-      (left === 1 ? '1 reserve is' : left + ' reserves are') + ' left.';
+    if (draw.reserves === 0) return say('public.substitute.no-reserves');
+    return left === 0 ? say('public.substitute.reserves-used') :
+      say('public.substitute.reserves-left', {count: left});
   }
 
   function render() {
@@ -289,9 +291,11 @@ Numora.drawView = (function () {
     $('reserves-list').hidden = draw.reserves === 0;
     fillPrizes(draw);
     const substituted = state.substituted;
-    form().showStatus('substitute-status', substituted.status ?
-      substituted.status + (substituted.failed ? '' :
-        ' ' + reservesLeft(draw)) : reservesLeft(draw),
+    // What the press said, then, unless it failed, what is left.
+    const left = reservesLeft(draw);
+    form().showStatus('substitute-status', !substituted.status ? left :
+      substituted.failed ? substituted.status :
+        [substituted.status, left].join(say('public.sentence.separator')),
     substituted.failed);
   }
 

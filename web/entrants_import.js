@@ -8,13 +8,14 @@
 // (Excel's, naming the delimiter) is not a row: Excel reads it and does
 // not show it, so the header below it is still row 1 and every row keeps
 // the number Excel shows. DOM-free, for the page and its tests under node.
-// Needs: csv.js, public_draw.js.
+// Needs: texts_en_public.js, csv.js, public_draw.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.entrantsImport = (function () {
   // The list's rules, read when called.
   const rules = () => Numora.publicDraw;
+  const say = (key, values) => Numora.texts.say(key, values);
 
   // A ticket count as a spreadsheet writes a whole number: digits alone.
   // "1.5", "2e3", "+3" and "1,000" are not read as numbers, since what
@@ -40,19 +41,20 @@ Numora.entrantsImport = (function () {
   const FORMULA_LIKE =
     /^(?:=|[+\-@](?:[^\p{L} ]|.*[\p{N}()!|=+*/^&<>:"]))/u;
 
-  const DELIMITER_NAMES = {',': 'comma', '\t': 'tab', ';': 'semicolon'};
+  // The keys of the delimiters that have a name.
+  const DELIMITER_NAMES = {
+    ',': 'import.delimiter.comma', '\t': 'import.delimiter.tab',
+    ';': 'import.delimiter.semicolon',
+  };
 
   // What Excel takes from a first line "sep=X": any one character, though
   // a letter, digit or space there is more likely a header's text.
   const SEP_LINE = /^("?)sep=([^"])\1(.*)$/iu;
   const SEP_DELIMITER = /^(?:\t|[^\p{L}\p{N}\p{Z}\p{C}])$/u;
 
-  function fail(message) {
-    throw new Error(message);
-  }
-
-  function plural(count, one, many) {
-    return count + ' ' + (count === 1 ? one : many);
+  // Throws the text of `key` with its values.
+  function fail(key, values) {
+    throw new Error(say(key, values));
   }
 
   // A column's letter as a spreadsheet shows it: A, ..., Z, AA, ...
@@ -79,7 +81,9 @@ Numora.entrantsImport = (function () {
   }
 
   function delimiterName(delimiter) {
-    return DELIMITER_NAMES[delimiter] ?? '"' + delimiter + '"';
+    return Object.hasOwn(DELIMITER_NAMES, delimiter) ?
+      say(DELIMITER_NAMES[delimiter]) :
+      say('import.delimiter.other', {delimiter});
   }
 
   // The delimiter a first line names as Excel's "sep=;" does, or null for
@@ -103,19 +107,15 @@ Numora.entrantsImport = (function () {
 
   // Why Papa Parse could not read a row, in words.
   function parseError(error, delimiter) {
-    const row = 'Row ' + (error.row + 1) + ': ';
+    const row = error.row + 1;
     if (error.code === 'MissingQuotes') {
-      return row + 'a quoted field opens there and is never closed, so ' +
-          'everything after it would be one field. Close it with ", or ' +
-          'remove the quote.';
+      return say('import.table.quote-not-closed', {row});
     }
     if (error.code === 'InvalidQuotes') {
-      return row + 'a quoted field goes on after its closing quote: after ' +
-          'the closing " comes the ' + delimiterName(delimiter) +
-          ' or the end of the line. A quote inside a quoted field is ' +
-          'written twice ("").';
+      return say('import.table.quote-goes-on',
+          {row, delimiter: delimiterName(delimiter)});
     }
-    return row + error.message + '.';
+    return say('import.table.unreadable', {row, why: error.message});
   }
 
   // The records of a text, each an array of its fields. Papa Parse splits
@@ -131,7 +131,7 @@ Numora.entrantsImport = (function () {
       newline: '\n', header: false, skipEmptyLines: false,
       dynamicTyping: false});
     if (parsed.errors.length > 0) {
-      fail(parseError(parsed.errors[0], delimiter));
+      throw new Error(parseError(parsed.errors[0], delimiter));
     }
     let next = 0;
     const records = parsed.data.map((fields, index) => {
@@ -141,8 +141,7 @@ Numora.entrantsImport = (function () {
       return kept;
     });
     if (next !== ends.length) {
-      fail('csv.js did not read the line ends of the table as this page ' +
-          'expects, so the table is not imported.');
+      fail('import.table.line-ends', {csv: 'csv.js'});
     }
     return records;
   }
@@ -161,8 +160,8 @@ Numora.entrantsImport = (function () {
   function readTable(text) {
     const csv = globalThis.NumoraCsv;
     if (!csv) {
-      fail('csv.js is not loaded: the page needs it beside ' +
-          'entrants_import.js to read a spreadsheet.');
+      fail('import.table.no-csv',
+          {csv: 'csv.js', script: 'entrants_import.js'});
     }
     let source = String(text).replace(/^\uFEFF/, '');
     const firstLine = /^[^\r\n]*/.exec(source)[0];
@@ -175,18 +174,13 @@ Numora.entrantsImport = (function () {
     while (records.length > 0 && blankRow(records[records.length - 1])) {
       records.pop();
     }
-    if (records.length === 0) {
-      fail('The table is empty: give a spreadsheet saved as CSV or TSV, ' +
-          'its first row naming the columns.');
-    }
+    if (records.length === 0) fail('import.table.empty');
     const header = records[0];
-    if (blankRow(header)) {
-      fail('Row 1 is empty: the first row is the header, which names the ' +
-          'columns, such as "Name,Tickets".');
-    }
+    if (blankRow(header)) fail('import.table.no-header');
     const columns = header.map((name, index) => {
       const shown = rules().normalise(name);
-      return shown === '' ? 'Column ' + columnLetter(index) : shown;
+      return shown === '' ?
+        say('import.column.unnamed', {letter: columnLetter(index)}) : shown;
     });
     return {columns, rows: records.slice(1), delimiter,
       declaredDelimiter: declared};
@@ -210,25 +204,24 @@ Numora.entrantsImport = (function () {
   // A row's tickets, or why it has none that count: {count} or {why}.
   function ticketsOf(field) {
     const text = rules().normalise(field);
-    if (text === '') return {why: 'the tickets are blank'};
-    const quoted = '"' + rules().showName(text) + '"';
+    if (text === '') return {why: say('import.skipped.no-tickets')};
+    const tickets = rules().showName(text);
     if (!DIGITS.test(text) || /^0+$/.test(text)) {
-      return {why: 'the tickets ' + quoted + ' are not a whole number ' +
-          'from 1 up'};
+      return {why: say('import.skipped.not-whole', {tickets})};
     }
     const digits = text.replace(/^0+/, '');
     const most = rules().MOST_ENTRANTS;
     if (digits.length > String(most).length || Number(digits) > most) {
-      return {why: 'the tickets ' + quoted + ' are more than ' + most +
-          ', the most entries a draw takes'};
+      return {why: say('import.skipped.too-many', {tickets, most})};
     }
     return {count: Number(digits)};
   }
 
-  function checkColumn(table, column, what) {
+  // key: what to say when `column` is not one of the table's.
+  function checkColumn(table, column, key) {
     if (!Number.isInteger(column) || column < 0 ||
         column >= table.columns.length) {
-      fail('Choose the column of ' + what + '.');
+      fail(key);
     }
   }
 
@@ -255,29 +248,23 @@ Numora.entrantsImport = (function () {
   // refuse, is an Error that says why (and the row, where one is at
   // fault).
   function expand(table, {nameColumn, ticketsColumn = null}) {
-    checkColumn(table, nameColumn, 'names');
+    checkColumn(table, nameColumn, 'import.column.choose-names');
     if (ticketsColumn !== null) {
-      checkColumn(table, ticketsColumn, 'tickets');
-      if (ticketsColumn === nameColumn) {
-        fail('The column of tickets is the column of names: choose ' +
-            'another, or no column of tickets.');
-      }
+      checkColumn(table, ticketsColumn, 'import.column.choose-tickets');
+      if (ticketsColumn === nameColumn) fail('import.column.same');
     }
-    if (table.rows.length === 0) {
-      fail('The table has a header and no rows below it: the entrants ' +
-          'are in the rows from row 2.');
-    }
+    if (table.rows.length === 0) fail('import.table.no-rows');
     const kept = [];
     const skipped = [];
     table.rows.forEach((fields, index) => {
       const row = index + 2;
       if (blankRow(fields)) {
-        skipped.push({row, why: 'the row is empty'});
+        skipped.push({row, why: say('import.skipped.empty')});
         return;
       }
       const name = rules().normalise(fields[nameColumn] ?? '');
       if (name === '') {
-        skipped.push({row, why: 'the name is blank'});
+        skipped.push({row, why: say('import.skipped.no-name')});
         return;
       }
       const tickets = ticketsColumn === null ? {count: 1} :
@@ -291,9 +278,7 @@ Numora.entrantsImport = (function () {
 
     const total = kept.reduce((sum, entry) => sum + entry.count, 0);
     if (total > rules().MOST_ENTRANTS) {
-      fail('The rows give ' + total + ' tickets in all, and a draw takes ' +
-          'at most ' + rules().MOST_ENTRANTS + ' entries: the list would be ' +
-          'too long to draw from.');
+      fail('import.table.too-many', {total, most: rules().MOST_ENTRANTS});
     }
     const rowsOf = new Map();
     for (const {name, row} of kept) {
@@ -325,8 +310,8 @@ Numora.entrantsImport = (function () {
       list = rules().normaliseEntrants(lines.join('\n') + '\n');
     } catch (error) {
       if (error.line === undefined) throw error;
-      fail(error.message.replace(/^Line [0-9]+ of the list/,
-          'The name in row ' + lineRows[error.line - 1]));
+      throw new Error(error.message.replace(/^Line [0-9]+ of the list/,
+          say('import.row.name', {row: lineRows[error.line - 1]})));
     }
     return Object.assign(result,
         {text: list.text, list, fingerprint: list.fingerprint});
@@ -337,31 +322,32 @@ Numora.entrantsImport = (function () {
   // every row skipped and why, every name that may be run as a formula,
   // and the names in more than one row.
   function describe(result) {
-    const sentences = ['Read ' + plural(result.rows, 'row', 'rows') + ': ' +
-        plural(result.entrants, 'entrant', 'entrants') + ', ' +
-        plural(result.tickets, 'ticket', 'tickets') + '.'];
+    const list = (items) => items.join(say('public.list.separator'));
+    const sentences = [say('import.summary.read', {
+      rows: say('import.summary.rows', {count: result.rows}),
+      entrants: say('import.summary.entrants', {count: result.entrants}),
+      tickets: say('import.summary.tickets', {count: result.tickets}),
+    })];
     if (result.declaredDelimiter) {
-      sentences.push('The file\'s first line set the delimiter (' +
-          delimiterName(result.declaredDelimiter) + ') and is not a row: ' +
-          'the header after it is row 1.');
+      sentences.push(say('import.summary.delimiter-line',
+          {delimiter: delimiterName(result.declaredDelimiter)}));
     }
     for (const {row, why} of result.skipped) {
-      sentences.push('Skipped row ' + row + ': ' + why + '.');
+      sentences.push(say('import.summary.skipped', {row, why}));
     }
     for (const {row, name} of result.formulaLike) {
-      sentences.push('Warning, row ' + row + ': "' + rules().showName(name) +
-          '" is imported as it is, but a spreadsheet may run this as a ' +
-          'formula.');
+      sentences.push(say('import.summary.formula',
+          {row, name: rules().showName(name)}));
     }
     if (result.repeated.length > 0) {
-      sentences.push('In more than one row: ' + result.repeated.map(
-          ({name, rows}) => '"' + rules().showName(name) + '" (rows ' +
-              rows.join(', ') + ')').join(', ') + '.');
+      sentences.push(say('import.summary.repeated', {
+        names: list(result.repeated.map(({name, rows}) =>
+          say('import.summary.repeated-name',
+              {name: rules().showName(name), rows: list(rows)}))),
+      }));
     }
-    if (result.list === null) {
-      sentences.push('No row gives an entrant: there is nothing to import.');
-    }
-    return sentences.join(' ');
+    if (result.list === null) sentences.push(say('import.summary.nothing'));
+    return sentences.join(say('public.sentence.separator'));
   }
 
   return {readTable, guessColumns, expand, describe};

@@ -8,6 +8,7 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {createHash} from 'node:crypto';
 import fs from 'node:fs';
+import vm from 'node:vm';
 import {loadScripts} from './tests/load_scripts.mjs';
 
 const {Numora} = loadScripts(['entrants_import.js']);
@@ -320,3 +321,70 @@ test('a table whose rows all fall gives no list, and says so',
       'from 1 up. Skipped row 3: the name is blank. No row gives an ' +
       'entrant: there is nothing to import.');
 });
+
+// The English table of the public draw as written, read without running
+// the page's texts.js: key -> text.
+function englishTable() {
+  let table;
+  const texts = {add: (language, added) => {
+    table = added;
+  }};
+  vm.runInNewContext(fs.readFileSync(
+      new URL('texts_en_public.js', import.meta.url), 'utf8'),
+  {Numora: {texts}});
+  return table;
+}
+
+test('an import says all it says from the table of texts', {timeout: 30000},
+    () => {
+      // A language that is English in capitals: whatever the import says
+      // in it is the English in capitals, unless some of its words come
+      // from the code rather than the table. The names are in capitals.
+      const upper = (text) => text.split(/(\{[A-Za-z0-9]+\})/)
+          .map((piece, i) => i % 2 === 1 ? piece : piece.toUpperCase())
+          .join('');
+      const capitals = Object.fromEntries(Object.entries(englishTable())
+          .map(([key, text]) => [key, typeof text === 'string' ?
+            upper(text) : Object.fromEntries(Object.entries(text)
+                .map(([form, words]) => [form, upper(words)]))]));
+      const {Numora: page} = loadScripts(['entrants_import.js']);
+      page.texts.add('en-x-caps', capitals);
+      // What a case says: its text, or the message it throws.
+      const said = (run) => {
+        try {
+          return {text: run()};
+        } catch (error) {
+          return {thrown: error.message};
+        }
+      };
+      const importer = page.entrantsImport;
+      const read = (text, columns) => {
+        const table = importer.readTable(text);
+        return importer.expand(table,
+            columns ?? importer.guessColumns(table.columns));
+      };
+      const cases = [
+        () => importer.describe(read('sep=|\nNAME|TICKETS\nANN|2\n|1\n' +
+            'BO|X\nCY|99999\n"=1+1"|1\nANN|1\n\n,\nDEE|1\n')),
+        () => importer.describe(read('NAME,TICKETS\nANN,0\n')),
+        () => importer.describe(read('NAME\nANN\n')),
+        () => importer.readTable(',X\n').columns.join(),
+        () => importer.readTable('NAME\n"ANN\n'),
+        () => importer.readTable('NAME\n"ANN" LEE\n'),
+        () => importer.readTable(',\n'),
+        () => importer.readTable('\n'),
+        () => read('NAME,TICKETS\n'),
+        () => read('NAME,TICKETS\nANN,40000\nBO,40000\n'),
+        () => read('NAME,TICKETS\nANN,1\n', {nameColumn: 2}),
+        () => read('NAME,TICKETS\nANN,1\n', {nameColumn: 0, ticketsColumn: 5}),
+        () => read('NAME,TICKETS\nANN,1\n', {nameColumn: 0, ticketsColumn: 0}),
+      ];
+      for (const run of cases) {
+        page.texts.showIn('en');
+        const english = said(run);
+        page.texts.showIn('en-x-caps');
+        const inCapitals = said(run);
+        const [what, text] = Object.entries(english)[0];
+        assert.deepEqual(inCapitals, {[what]: text.toUpperCase()}, text);
+      }
+    });

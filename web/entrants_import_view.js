@@ -5,10 +5,12 @@
 // shows the list's size and fingerprint as for a list typed there. A
 // chosen file's text goes into the paste field, so that there is one
 // table to read, and what was read can be seen.
+// Needs: texts_en_public.js, field_error.js, entrants_import.js.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
   const importer = Numora.entrantsImport;
+  const say = (key, values) => Numora.texts.say(key, values);
 
   // A file larger than this is not read: the largest list a draw takes,
   // 65536 rows with a few columns, is a few megabytes, and a file many
@@ -41,7 +43,7 @@
     const guess = importer.guessColumns(columns);
     names.replaceChildren(...columns.map((name, index) =>
       option(String(index), name)));
-    tickets.replaceChildren(option('', 'No tickets column: one ticket each'),
+    tickets.replaceChildren(option('', say('import.tickets-column.none')),
         ...columns.map((name, index) => option(String(index), name)));
     names.value = String(guess.nameColumn);
     tickets.value = guess.ticketsColumn === null ? '' :
@@ -96,10 +98,10 @@
     delete state.errors['entrants-file'];
     if (!file) return;
     if (file.size > MOST_FILE_BYTES) {
-      state.errors['entrants-file'] = file.name + ' is ' +
-          Math.ceil(file.size / 1048576) + ' MB; a list of entrants ' +
-          'is read from a file of at most ' + MOST_FILE_BYTES / 1048576 +
-          ' MB.';
+      state.errors['entrants-file'] = say('import.file.too-large', {
+        file: file.name, size: Math.ceil(file.size / 1048576),
+        most: MOST_FILE_BYTES / 1048576,
+      });
       render();
       return;
     }
@@ -108,9 +110,8 @@
       text = new TextDecoder('utf-8', {fatal: true})
           .decode(await file.arrayBuffer());
     } catch (error) {
-      state.errors['entrants-file'] = file.name + ' is not UTF-8 text. ' +
-          'Save the spreadsheet as "CSV UTF-8" (or as CSV or TSV in the ' +
-          'encoding UTF-8) and choose that file.';
+      state.errors['entrants-file'] =
+          say('import.file.not-utf8', {file: file.name});
       render();
       return;
     }
@@ -121,11 +122,9 @@
 
   function putIntoList() {
     if (!state.table && !state.errors['entrants-table']) {
-      state.errors['entrants-table'] = 'Choose a file, or paste a table ' +
-          'whose first row names the columns.';
+      state.errors['entrants-table'] = say('import.table.missing');
     } else if (state.result && state.result.list === null) {
-      state.errors['entrants-table'] = 'No row of the table gives an ' +
-          'entrant: see why below.';
+      state.errors['entrants-table'] = say('import.table.no-entrant');
     }
     const marked = FIELDS.find((id) => id in state.errors);
     if (marked) {
@@ -146,9 +145,10 @@
     $('import-columns').hidden = !state.table;
     const result = state.result;
     const inList = state.imported && $('entrants').value === result.text;
-    $('import-summary').textContent = !result ? '' :
-      importer.describe(result) + (inList ? ' The list of entrants ' +
-          'above now holds these ' + result.tickets + ' lines.' : '');
+    const said = result ? [importer.describe(result)] : [];
+    if (inList) said.push(say('import.put-in-list', {count: result.tickets}));
+    $('import-summary').textContent =
+        said.join(say('public.sentence.separator'));
   }
 
   $('entrants-file').addEventListener('change', readFile);

@@ -2,7 +2,8 @@
 // check_view.js) share in handling their fields: reading them, the message
 // at each that does not pass, the status that names those, and the files
 // they save.
-// Needs: public_draw.js, command_line.js, field_error.js, save_file.js.
+// Needs: texts_en_public.js, public_draw.js, command_line.js,
+// field_error.js, save_file.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -49,6 +50,11 @@ Numora.publicForm = (function () {
     return $(id).value;
   }
 
+  // Items said as a list in a sentence: "the title, Winners".
+  function list(items) {
+    return items.join(Numora.texts.say('public.list.separator'));
+  }
+
   // Blank as the console program reads white space: ASCII's six
   // characters.
   function blank(text) {
@@ -69,7 +75,7 @@ Numora.publicForm = (function () {
     const text = value(id);
     if (blank(text)) {
       if (required) {
-        throw fieldError(id, 'Give the list of entrants, one a line.');
+        throw fieldError(id, Numora.texts.say('public.draw.entrants.missing'));
       }
       return null;
     }
@@ -80,8 +86,9 @@ Numora.publicForm = (function () {
   // that two steps read (the entrants) shows what the last press that
   // read it found, and a press clears what the other left there.
   //
-  // fields: a step's fields in the page's order, id -> the name its status
-  // gives the field; errors: id -> message, for those that do not pass.
+  // fields: a step's fields in the page's order, id -> the key of the name
+  // its status gives the field; errors: id -> message, for those that do
+  // not pass.
   function markStep(fields, errors) {
     for (const id of Object.keys(fields)) {
       Numora.markField($(id), errors[id] || null);
@@ -105,16 +112,17 @@ Numora.publicForm = (function () {
     }
   }
 
-  // A step's press that failed: its fields marked (see markStep), and the
-  // step's status, which names the fields marked when there are any.
-  // Gives {status, focus}: focus() gives the first field marked the focus,
-  // once the step shows its status.
-  function fail(fields, errors, status) {
+  // A step's press that failed at one or more of its fields: the fields
+  // marked (see markStep), and the step's status, the text of `key`, which
+  // names the fields marked as its value `fields`. Gives {status, focus}:
+  // focus() gives the first field marked the focus, once the step shows
+  // its status.
+  function fail(fields, errors, key) {
     const at = Object.keys(fields).filter((id) => id in errors);
     markStep(fields, errors);
+    const say = Numora.texts.say;
     return {
-      status: at.length === 0 ? status : status + ': see the messages at ' +
-          at.map((id) => fields[id]).join(', ') + '.',
+      status: say(key, {fields: list(at.map((id) => say(fields[id])))}),
       focus: () => {
         if (at.length > 0) $(at[0]).focus();
       },
@@ -131,7 +139,7 @@ Numora.publicForm = (function () {
   }
 
   return {
-    fieldError, atField, collect, value, blank, count, readList, markStep,
-    marked, recheck, fail, showStatus, saveText,
+    fieldError, atField, collect, value, list, blank, count, readList,
+    markStep, marked, recheck, fail, showStatus, saveText,
   };
 })();

@@ -5,4 +5,312 @@
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.texts.add('en', {
+  // What the steps' sentences put between the items of a list and between
+  // sentences said as one.
+  'public.list.separator': ', ',
+  'public.sentence.separator': ' ',
+
+  // ---- 1. Announce ---------------------------------------------------------
+  'public.announce.heading': '1. Announce',
+  'public.announce.intro': 'Before entries close, publish how the winners ' +
+      'will be drawn: the prizes, the list of entrants (or that it will be ' +
+      'published before the draw) and where the seed will come from, a ' +
+      'value that nobody, you included, can know or choose until the draw.',
+  'public.announce.draw-title.label': 'Title (optional)',
+  'public.announce.draw-title.hint': 'The raffle\'s name, for the ' +
+      'announcement and the record.',
+  'public.announce.winners-count.label': 'Winners',
+  'public.announce.reserves-count.label': 'Reserves',
+  'public.announce.prize-names.label': 'Prizes, one a line, in the order ' +
+      'they are won (optional)',
+  'public.announce.prize-names.hint': 'For example `First prize: a ' +
+      'bicycle`. The first number drawn wins the first prize, and so on; ' +
+      'the reserves follow. Named prizes set the number of winners; ' +
+      'without them the prizes are numbered.',
+  'public.announce.paperwork.legend': 'The raffle\'s rules, stated word ' +
+      'for word in the announcement and the record (optional)',
+  'public.announce.organiser.label': 'Organiser',
+  'public.announce.permit.label': 'Permit or licence number',
+  'public.announce.entries-close.label': 'Entries close',
+  'public.announce.entries-close.placeholder': '2027-03-01 18:00 UTC',
+  'public.announce.winners-told.label': 'How and when winners are told',
+  'public.announce.claim-deadline.label': 'Claim deadline',
+  'public.announce.result-published.label': 'Where the result is published',
+  'public.announce.seed-source.legend': 'Where the seed will come from',
+  'public.announce.seed-source.drand': 'A round of drand, a public ' +
+      'randomness beacon',
+  'public.announce.seed-source.value': 'A value that someone else ' +
+      'publishes later',
+  'public.announce.drand-time.label': 'Time of the draw (UTC)',
+  'public.announce.value-form.label': 'The value, written as it will be ' +
+      'published, with # for each number',
+  'public.announce.value-form.hint': 'For example `Lotto 6 aus 49 on ' +
+      '2027-01-09: # # # # # #, Superzahl #`. At the draw, the value must ' +
+      'be written exactly so, each # replaced by a whole number: the ' +
+      'wording cannot be chosen once the numbers are out. Say in words ' +
+      'what is published and by whom, and write `##` for the sign # ' +
+      'itself, as in `Draw ##1234`.',
+  'public.announce.entrants.label': 'Entrants, one a line',
+  'public.announce.entrants.hint': 'Where names may not be published, a ' +
+      'list of ticket numbers or codes, each known to its entrant, works ' +
+      'the same way.',
+  'public.announce.button': 'Write the announcement',
+  'public.announce.changed': 'The fields above have changed since this ' +
+      'announcement was written. The draw follows the announcement below: ' +
+      'write it again to take the new fields.',
+  'public.announce.announcement.label': 'Announcement',
+  'public.announce.announcement.hint': 'The draw takes its settings from ' +
+      'this text. To draw in a later session, paste here the announcement ' +
+      'you published.',
+  'public.announce.download.button': 'Download announcement.txt',
+  'public.announce.copy.button': 'Copy',
+  'public.announce.download-entrants.button': 'Download entrants.txt',
+  'public.announce.list-note': 'The list\'s fingerprint in the ' +
+      'announcement is that of the entrants.txt this page writes (one ' +
+      'entrant a line, as above, without blank lines or spaces at the ' +
+      'ends): publish that file with the announcement, not another copy of ' +
+      'the list.',
+
+  // The fields as the status names those that do not pass.
+  'public.announce.draw-title.in-status': 'the title',
+  'public.announce.winners-count.in-status': 'Winners',
+  'public.announce.reserves-count.in-status': 'Reserves',
+  'public.announce.prize-names.in-status': 'the prizes',
+  'public.announce.organiser.in-status': 'the organiser',
+  'public.announce.permit.in-status': 'the permit',
+  'public.announce.entries-close.in-status': 'when entries close',
+  'public.announce.winners-told.in-status': 'how winners are told',
+  'public.announce.claim-deadline.in-status': 'the claim deadline',
+  'public.announce.result-published.in-status':
+      'where the result is published',
+  'public.announce.drand-time.in-status': 'the time of the draw',
+  'public.announce.value-form.in-status': 'the value\'s form',
+  'public.announce.entrants.in-status': 'the entrants',
+
+  'public.announce.drand-time.missing': 'Give the time of the draw.',
+  'public.announce.drand-time.passed': 'That time has passed: drand ' +
+      'quicknet round {round} was published at {time}, so anyone can know ' +
+      'its value. Choose a time still to come, after entries close.',
+  'public.announce.round.to-come': 'drand quicknet round {round}, ' +
+      'published at {time}: {address}',
+  'public.announce.round.published': 'drand quicknet round {round}, ' +
+      'published at {time}: already published, so it cannot be announced.',
+  // What a statement's message calls it: its name as the announcement
+  // gives it.
+  'public.announce.statement.what': '"{name}"',
+  // What the places drawn are, in the message that there are too many.
+  'public.announce.places.what': 'winners and reserves',
+  'public.announce.failed': 'Nothing was written: see the messages at ' +
+      '{fields}.',
+  'public.announce.written': 'Publish this announcement before entries ' +
+      'close.',
+  'public.announce.written-with-list': 'Publish this announcement, and ' +
+      '{file} beside it, before entries close.',
+  // The list's size reads "entrants" whatever the count.
+  'public.announce.entrants.size': '{count} entrants; the fingerprint of ' +
+      '{file} is {fingerprint}.',
+  'public.announce.entrants.repeated': 'Given more than once, each time an ' +
+      'entry of its own: {names}.',
+  'public.announce.entrants.repeated-name': {one: '{name} ({count} time)',
+    other: '{name} ({count} times)'},
+  // What is copied, as the copy's status begins.
+  'public.announce.copy.what': 'Announcement',
+
+  // ---- 2. Draw -------------------------------------------------------------
+  'public.draw.heading': '2. Draw',
+  'public.draw.intro': 'When the value is published, paste it here: the ' +
+      'drand round as published (its JSON, or its round number and ' +
+      'signature), which the page checks against drand\'s public key, or ' +
+      'the value\'s text, which must fit the announced form. The page makes ' +
+      'the seed from it and draws the winners from the list above, as the ' +
+      'announcement says.',
+  'public.draw.published-value.label': 'Published value',
+  'public.draw.button': 'Draw the winners',
+  'public.draw.changed': 'The announcement, the list or the published ' +
+      'value has changed since this draw. The winners and the record below ' +
+      'are still this draw\'s; press Draw the winners to draw again.',
+  'public.draw.winners.heading': 'Winners',
+  'public.draw.reserves.heading': 'Reserves',
+  'public.draw.record.label': 'Draw record',
+  'public.draw.download-record.button': 'Download the record (.txt)',
+  'public.draw.download-entrants.button': 'Download entrants.txt',
+  'public.draw.print.button': 'Print',
+
+  'public.draw.announcement.in-status': 'the announcement',
+  'public.draw.entrants.in-status': 'the entrants',
+  'public.draw.published-value.in-status': 'the published value',
+
+  'public.draw.announcement.missing': 'Announce first, or paste the ' +
+      'announcement you published.',
+  'public.draw.entrants.missing': 'Give the list of entrants, one a line.',
+  'public.draw.entrants.not-announced': 'This list\'s fingerprint is ' +
+      '{fingerprint}, not the announced {announced}: it is not the list ' +
+      'the announcement was made for.',
+  'public.draw.published-value.missing': 'Paste the published value.',
+  'public.draw.clock-behind': 'This device\'s clock says {now}, before ' +
+      'round {round} was published at {time}: set the clock right, since ' +
+      'the record gives the time of the draw.',
+  'public.draw.drawing': 'Drawing…',
+  'public.draw.failed': 'Nothing was drawn: see the messages at {fields}.',
+  'public.draw.done': 'Done. Seed {seed} gives these winners. Publish the ' +
+      'record and {file}.',
+  'public.draw.checked': 'This is the draw checked below, with its record. ' +
+      'Record a prize not claimed, then publish the record again.',
+
+  // ---- A prize not claimed -------------------------------------------------
+  'public.substitute.heading': 'A prize not claimed',
+  'public.substitute.intro': 'When a winner does not claim their prize, ' +
+      'or cannot be reached, the prize goes to the next reserve not yet ' +
+      'used, in the order drawn. The record keeps every line it had and ' +
+      'adds the substitution at its end; publish it again.',
+  'public.substitute.prize.label': 'Prize',
+  'public.substitute.reason.label': 'Reason',
+  'public.substitute.reason.placeholder': 'did not claim by the claim ' +
+      'deadline',
+  'public.substitute.button': 'Give it to the next reserve',
+
+  'public.substitute.reason.in-status': 'the reason',
+  // What the reason's message calls it, as a sentence begins.
+  'public.substitute.reason.what': 'The reason',
+  'public.substitute.reason.missing': 'Say why the prize goes to a ' +
+      'reserve: the record keeps the reason.',
+  'public.substitute.failed': 'Nothing was recorded: see the message at ' +
+      'the reason.',
+  'public.substitute.done': 'Prize {prize} now goes to reserve {reserve}, ' +
+      '{name}. The record below has the substitution at its end: publish ' +
+      'it again.',
+  'public.substitute.prize.numbered': 'Prize {number} — {holder}',
+  'public.substitute.prize.named': 'Prize {number}, {prize} — {holder}',
+  'public.substitute.no-reserves': 'This draw has no reserves: a prize not ' +
+      'claimed needs a new draw, announced as this one was.',
+  'public.substitute.reserves-used': 'Every reserve has been given a ' +
+      'prize: a prize not claimed now needs a new draw, announced as this ' +
+      'one was.',
+  'public.substitute.reserves-left': {one: '{count} reserve is left.',
+    other: '{count} reserves are left.'},
+
+  // ---- 3. Check a draw -----------------------------------------------------
+  'public.check.heading': '3. Check a draw',
+  'public.check.intro': 'Paste a draw record and its list of entrants ' +
+      '(entrants.txt), and the announcement if you have it. The page ' +
+      'verifies the drand round or that the value fits its announced form, ' +
+      'draws again, writes the record again from what it read, and ' +
+      'compares the two line by line; with the announcement, it also ' +
+      'checks that the draw follows it.',
+  'public.check.record.label': 'Draw record',
+  'public.check.entrants.label': 'Entrants (entrants.txt)',
+  'public.check.announcement.label': 'Announcement (optional)',
+  'public.check.button': 'Check',
+  'public.check.continue.button': 'Record a prize not claimed in this draw',
+
+  'public.check.record.in-status': 'the record',
+  'public.check.entrants.in-status': 'the entrants',
+  'public.check.announcement.in-status': 'the announcement',
+
+  'public.check.record.missing': 'Paste the draw record to check.',
+  'public.check.entrants.missing': 'Paste the list of entrants ({file}) ' +
+      'that the record was drawn from.',
+  'public.check.failed': 'Nothing was checked: see the messages at ' +
+      '{fields}.',
+  'public.check.checking': 'Checking…',
+
+  // ---- Find my entry -------------------------------------------------------
+  'public.find.heading': 'Find my entry',
+  'public.find.intro': 'With the list above, find the entries of a name ' +
+      'or ticket code, written as the list has it; after a check that is ' +
+      'correct, whether any of them won.',
+  'public.find.entry.label': 'Name or ticket code',
+  'public.find.button': 'Find',
+  'public.find.no-list': 'Paste the list of entrants ({file}) above first.',
+  'public.find.no-entry': 'Write a name or ticket code as the list has it.',
+  'public.find.unreadable': 'The list cannot be read: {why}',
+
+  // ---- The import of a list ------------------------------------------------
+  'import.heading': 'Import from a spreadsheet (CSV or TSV)',
+  'import.intro': 'Save the spreadsheet as CSV or TSV in UTF-8: its first ' +
+      'row names the columns, and each row below it is an entrant, with as ' +
+      'many lines in the list as their tickets, in the file\'s order.',
+  'import.file.label': 'Spreadsheet file',
+  'import.table.label': 'Or paste the table',
+  'import.name-column.label': 'Column of names',
+  'import.tickets-column.label': 'Column of tickets',
+  'import.button': 'Put these entrants in the list',
+  'import.tickets-column.none': 'No tickets column: one ticket each',
+
+  'import.file.too-large': '{file} is {size} MB; a list of entrants is ' +
+      'read from a file of at most {most} MB.',
+  'import.file.not-utf8': '{file} is not UTF-8 text. Save the spreadsheet ' +
+      'as "CSV UTF-8" (or as CSV or TSV in the encoding UTF-8) and choose ' +
+      'that file.',
+  'import.table.missing': 'Choose a file, or paste a table whose first row ' +
+      'names the columns.',
+  'import.table.no-entrant': 'No row of the table gives an entrant: see ' +
+      'why below.',
+  // It reads "these ... lines" whatever the count.
+  'import.put-in-list': 'The list of entrants above now holds these ' +
+      '{count} lines.',
+
+  // A delimiter as the messages name it.
+  'import.delimiter.comma': 'comma',
+  'import.delimiter.tab': 'tab',
+  'import.delimiter.semicolon': 'semicolon',
+  'import.delimiter.other': '"{delimiter}"',
+
+  'import.table.no-csv': '{csv} is not loaded: the page needs it beside ' +
+      '{script} to read a spreadsheet.',
+  'import.table.line-ends': '{csv} did not read the line ends of the table ' +
+      'as this page expects, so the table is not imported.',
+  'import.table.quote-not-closed': 'Row {row}: a quoted field opens there ' +
+      'and is never closed, so everything after it would be one field. ' +
+      'Close it with ", or remove the quote.',
+  'import.table.quote-goes-on': 'Row {row}: a quoted field goes on after ' +
+      'its closing quote: after the closing " comes the {delimiter} or the ' +
+      'end of the line. A quote inside a quoted field is written twice ' +
+      '("").',
+  // Papa Parse's own words for what it could not read.
+  'import.table.unreadable': 'Row {row}: {why}.',
+  'import.table.empty': 'The table is empty: give a spreadsheet saved as ' +
+      'CSV or TSV, its first row naming the columns.',
+  'import.table.no-header': 'Row 1 is empty: the first row is the header, ' +
+      'which names the columns, such as "Name,Tickets".',
+  'import.table.no-rows': 'The table has a header and no rows below it: ' +
+      'the entrants are in the rows from row 2.',
+  'import.table.too-many': 'The rows give {total} tickets in all, and a ' +
+      'draw takes at most {most} entries: the list would be too long to ' +
+      'draw from.',
+  // A column without a name in the header, by its letter.
+  'import.column.unnamed': 'Column {letter}',
+  'import.column.choose-names': 'Choose the column of names.',
+  'import.column.choose-tickets': 'Choose the column of tickets.',
+  'import.column.same': 'The column of tickets is the column of names: ' +
+      'choose another, or no column of tickets.',
+  // What a message of the list's own rules begins with in place of the
+  // line of the list: the row that gave that line.
+  'import.row.name': 'The name in row {row}',
+
+  // Why a row gives no entrant, as "Skipped row 3: ..." goes on.
+  'import.skipped.empty': 'the row is empty',
+  'import.skipped.no-name': 'the name is blank',
+  'import.skipped.no-tickets': 'the tickets are blank',
+  'import.skipped.not-whole': 'the tickets "{tickets}" are not a whole ' +
+      'number from 1 up',
+  'import.skipped.too-many': 'the tickets "{tickets}" are more than ' +
+      '{most}, the most entries a draw takes',
+
+  // What an import read and left out.
+  'import.summary.read': 'Read {rows}: {entrants}, {tickets}.',
+  'import.summary.rows': {one: '{count} row', other: '{count} rows'},
+  'import.summary.entrants': {one: '{count} entrant',
+    other: '{count} entrants'},
+  'import.summary.tickets': {one: '{count} ticket', other: '{count} tickets'},
+  'import.summary.delimiter-line': 'The file\'s first line set the ' +
+      'delimiter ({delimiter}) and is not a row: the header after it is ' +
+      'row 1.',
+  'import.summary.skipped': 'Skipped row {row}: {why}.',
+  'import.summary.formula': 'Warning, row {row}: "{name}" is imported as ' +
+      'it is, but a spreadsheet may run this as a formula.',
+  'import.summary.repeated': 'In more than one row: {names}.',
+  'import.summary.repeated-name': '"{name}" (rows {rows})',
+  'import.summary.nothing': 'No row gives an entrant: there is nothing to ' +
+      'import.',
 });

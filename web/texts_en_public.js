@@ -106,9 +106,10 @@ Numora.texts.add('en', {
       'close.',
   'public.announce.written-with-list': 'Publish this announcement, and ' +
       '{file} beside it, before entries close.',
-  // The list's size reads "entrants" whatever the count.
-  'public.announce.entrants.size': '{count} entrants; the fingerprint of ' +
-      '{file} is {fingerprint}.',
+  'public.announce.entrants.size': {
+    one: '{count} entrant; the fingerprint of {file} is {fingerprint}.',
+    other: '{count} entrants; the fingerprint of {file} is {fingerprint}.',
+  },
   'public.announce.entrants.repeated': 'Given more than once, each time an ' +
       'entry of its own: {names}.',
   'public.announce.entrants.repeated-name': {one: '{name} ({count} time)',
@@ -246,9 +247,10 @@ Numora.texts.add('en', {
       'names the columns.',
   'import.table.no-entrant': 'No row of the table gives an entrant: see ' +
       'why below.',
-  // It reads "these ... lines" whatever the count.
-  'import.put-in-list': 'The list of entrants above now holds these ' +
-      '{count} lines.',
+  'import.put-in-list': {
+    one: 'The list of entrants above now holds this line.',
+    other: 'The list of entrants above now holds these {count} lines.',
+  },
 
   // A delimiter as the messages name it.
   'import.delimiter.comma': 'comma',

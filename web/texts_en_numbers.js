@@ -126,6 +126,7 @@ Numora.texts.add('en', {
 
   // The messages (standard error) and the console text (standard output).
   'numbers.messages.title': 'Messages',
+  'numbers.messages.none': 'None',
   'numbers.messages.draw-stopped': 'numora: the draw stopped: {reason}',
   'numbers.console.title': 'Console text',
   'numbers.console.copy': 'Copy text',

@@ -295,7 +295,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     form().saveText(state.announcement.text, 'announcement.txt'));
   $('copy-announcement').addEventListener('click', () =>
     Numora.copyAndSay(state.announcement.text, $('announcement'),
-        $('announce-copied'), say('public.announce.copy.what')));
+        $('announce-copied'), 'announcement'));
   $('download-announced-entrants').addEventListener('click', () =>
     form().saveText(state.announcement.list.text, 'entrants.txt'));
   form().markStep(FIELDS, {});

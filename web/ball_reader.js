@@ -6,8 +6,9 @@
 // numbers costs next to nothing.
 //
 //   new BallReader({ballRounds, ballsPerRound}, onRound)
-//   onRound(label, numbers): label 'Round N', or null for a run without
-//   headers; numbers, the round's first ballsPerRound number lines.
+//   onRound(round, numbers): round, the number its header gives, or null
+//   for a run without headers; numbers, the round's first ballsPerRound
+//   number lines. The page puts the round into words.
 'use strict';
 
 const NUMBER_LINE = /^-?[0-9]+$/;
@@ -20,7 +21,7 @@ class BallReader {
     this.onRound = onRound;
     this.decoder = new TextDecoder();
     this.partLine = '';  // the start of a line that a chunk cut
-    this.label = null;   // the header of the round being read
+    this.round = null;   // the number in the header of the round being read
     this.numbers = null; // its first numbers
     this.rounds = 0;     // rounds handed on
   }
@@ -64,14 +65,14 @@ class BallReader {
     }
     this.endRound();
     const header = HEADER_LINE.exec(line);
-    this.label = header ? 'Round ' + header[1] : null;
+    this.round = header ? Number(header[1]) : null;
   }
 
   // Hands on the round being read, if any: at a blank line, or at a pause,
   // which shows the round that waits.
   endRound() {
     if (this.numbers === null || this.done) return;
-    this.onRound(this.label, this.numbers);
+    this.onRound(this.round, this.numbers);
     this.rounds += 1;
     this.numbers = null;
   }

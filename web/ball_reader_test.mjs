@@ -16,16 +16,18 @@ const BallReader = vm.runInContext('BallReader',
 function plainReading(text, {ballRounds, ballsPerRound}) {
   const rounds = [];
   let numbers = null;
-  let label = null;
+  let round = null;
   for (const line of text.split('\n')) {
     if (/^-?[0-9]+$/.test(line)) {
       (numbers ??= []).push(line);
       continue;
     }
-    if (numbers) rounds.push({label, numbers: numbers.slice(0, ballsPerRound)});
+    if (numbers) {
+      rounds.push({round, numbers: numbers.slice(0, ballsPerRound)});
+    }
     numbers = null;
     const header = /^Drawing round number ([0-9]+)$/.exec(line);
-    label = header ? 'Round ' + header[1] : null;
+    round = header ? Number(header[1]) : null;
   }
   return rounds.slice(0, ballRounds);
 }
@@ -48,7 +50,7 @@ test('the balls are the same whatever the pieces', () => {
       // The numbers come from the script's own context: copied into an
       // array of this one to be compared.
       const balls = new BallReader(limits,
-          (label, numbers) => posted.push({label, numbers: [...numbers]}));
+          (round, numbers) => posted.push({round, numbers: [...numbers]}));
       for (let at = 0; at < text.length; at += size) {
         balls.add(text.subarray(at, at + size));
       }

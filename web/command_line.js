@@ -3,6 +3,7 @@
 // What the words mean is the C++ parser's business (in the worker); this
 // file only checks fields, writes words and splits them. It runs in the
 // page and, for its tests, under node.
+// Needs: texts.js, texts_en_numbers.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -44,10 +45,9 @@ Numora.commandLine = (function () {
     if (WHOLE_NUMBER.test(trimmed) && value >= min && value <= max) {
       return {value: value + 0};  // + 0 turns -0 into 0
     }
-    return {
-      error: 'Enter a whole number from ' + min + ' to ' + max +
-          (blankAllowed ? ', or leave it blank.' : '.'),
-    };
+    const key = blankAllowed ?
+      'page.field.whole-number-or-blank' : 'page.field.whole-number';
+    return {error: Numora.texts.say(key, {min, max})};
   }
 
   // The words for the form's values: options that differ from the

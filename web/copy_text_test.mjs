@@ -68,7 +68,7 @@ test('a copy says so beside its button, or how to copy by hand',
         const tab = page({clipboard, execCommand});
         const status = {textContent: ''};
         const ok = await tab.Numora.copyAndSay('https://x',
-            shown ? tab.input('link') : null, status, 'Link');
+            shown ? tab.input('link') : null, status, 'link');
         assert.equal(ok, said.endsWith(' copied.'), what);
         assert.equal(status.textContent, said, what);
         assert.deepEqual(tab.copied, copied, what);
@@ -83,11 +83,11 @@ test('what a copy said stays its full time, each status on its own clock',
         tab.Numora.copyAndSay('text', null, status, what);
       const buttons = {textContent: ''};
       const announcement = {textContent: ''};
-      await copy(buttons, 'Link');
+      await copy(buttons, 'link');
       tab.after(3000);
       // A second copy beside the same buttons starts the time again.
-      await copy(buttons, 'Text');
-      await copy(announcement, 'Announcement');
+      await copy(buttons, 'text');
+      await copy(announcement, 'announcement');
       tab.after(1000);
       assert.equal(buttons.textContent, 'Text copied.');
       assert.equal(announcement.textContent, 'Announcement copied.');

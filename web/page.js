@@ -5,9 +5,12 @@
 // line shown with the result, the file name and the download are made from
 // them, with the seed added when it came from the clock. What is typed
 // afterwards changes the settings, never the result.
+// Needs: texts.js, texts_en_numbers.js, worker_client.js, save_file.js,
+// copy_text.js, field_error.js, command_line.js, result_view.js.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
+  const say = Numora.texts.say;
   const form = $('settings');
   const argsBox = $('args');
   const lines = Numora.commandLine;
@@ -51,11 +54,13 @@
       if (state.run && state.run.downloading) {
         collected(null);
         $('copied').textContent =
-            'Could not prepare the file: ' + event.message;
+            say('numbers.console.not-prepared', {reason: event.message});
       }
       if (state.phase !== 'running' && state.phase !== 'paused') return;
+      // A line of the messages, as the console program's own end.
       view.addError(new TextEncoder().encode(
-          'numora: the draw stopped: ' + event.message + '\n'));
+          say('numbers.messages.draw-stopped', {reason: event.message}) +
+          '\n'));
       end(1, 0);
     };
   }
@@ -84,7 +89,7 @@
         view.addError(message.bytes);
         break;
       case 'round':
-        view.addRound(message.label, message.numbers, message.total);
+        view.addRound(message.round, message.numbers, message.total);
         break;
       case 'progress':
         run.written = message.written;
@@ -186,26 +191,26 @@
     const run = state.run;
     switch (state.phase) {
       case 'idle':
-        return 'Choose the settings and press Draw.';
+        return say('numbers.summary.idle');
       case 'cancelled':
-        return 'Cancelled. Nothing of that run is kept.';
+        return say('numbers.summary.cancelled');
       case 'running':
-        return 'Drawing…';
+        return say('numbers.summary.running');
       case 'paused':
-        return 'Round ' + run.written + ' of ' + run.facts.rounds +
-            ' drawn. Next round?';
+        return say('numbers.summary.paused',
+            {round: run.written, rounds: run.facts.rounds});
     }
     if (run.status !== 0) {
-      return 'The run ended with exit status ' + run.status +
-          '; see the messages.';
+      return say('numbers.summary.failed', {status: run.status});
     }
-    if (run.facts === null || run.facts.help) return 'Done.';
+    if (run.facts === null || run.facts.help) {
+      return say('numbers.summary.done');
+    }
     if (!drewNumbers(run)) {
-      return 'Done. Nothing was drawn: ' + (run.facts.rounds === 0 ?
-        'the command line asks for 0 rounds.' :
-        'the command line asks for 0 numbers in each round.');
+      return say(run.facts.rounds === 0 ?
+        'numbers.summary.no-rounds' : 'numbers.summary.no-numbers');
     }
-    return 'Done. Seed ' + run.facts.seed + ' gives these numbers.';
+    return say('numbers.summary.drawn', {seed: run.facts.seed});
   }
 
   // The page's address for links: its own, or when it was opened from a
@@ -234,8 +239,8 @@
       const bar = $('progress');
       bar.max = Math.max(run.facts.rounds, 1);
       bar.value = run.written;
-      $('progress-text').textContent =
-          run.written + ' of ' + run.facts.rounds + ' rounds';
+      $('progress-text').textContent = say('numbers.progress.rounds',
+          {written: run.written, rounds: run.facts.rounds});
     }
     const shown = state.phase !== 'idle' && state.phase !== 'cancelled';
     $('details').hidden = !shown;
@@ -243,7 +248,8 @@
     $('status-row').hidden = state.phase !== 'ended';
     $('console-text').hidden = state.phase !== 'ended';
     const repeatable = shown && run.words !== null;
-    $('seed-used').textContent = repeatable ? String(run.facts.seed) : '–';
+    $('seed-used').textContent = repeatable ? String(run.facts.seed) :
+      say('numbers.result.no-seed');
     $('share').hidden = !repeatable;
     if (repeatable) {
       $('result-command').value = run.words.join(' ');
@@ -255,8 +261,8 @@
     $('changed').hidden = !repeatable || !settingsChanged(run);
     $('clock-seed').hidden = !repeatable || !drewNumbers(run) ||
         run.args.some((word) => word.startsWith('-s'));
-    $('download-output').textContent =
-        run && run.downloading ? 'Preparing the file…' : 'Download .txt';
+    $('download-output').textContent = say(run && run.downloading ?
+      'numbers.console.preparing' : 'numbers.console.download');
   }
 
   // On a narrow screen the result is below the form: it comes into view,
@@ -339,7 +345,8 @@
     }
   }
 
-  // Copies text, and says beside the buttons that it did.
+  // Copies text, and says beside the buttons that it did. what: see
+  // copyAndSay.
   function copy(text, input, what) {
     Numora.copyAndSay(text, input, $('copied'), what);
   }
@@ -390,12 +397,12 @@
   $('next').addEventListener('click', next);
   document.addEventListener('keydown', onKey);
   $('copy-output').addEventListener('click', () =>
-    copy(view.shownText(), null, 'Text'));
+    copy(view.shownText(), null, 'text'));
   $('download-output').addEventListener('click', download);
   $('copy-link').addEventListener('click', () =>
-    copy($('share-link').value, $('share-link'), 'Link'));
+    copy($('share-link').value, $('share-link'), 'link'));
   $('copy-command').addEventListener('click', () =>
-    copy($('result-command').value, $('result-command'), 'Command line'));
+    copy($('result-command').value, $('result-command'), 'command-line'));
 
   const shared = lines.fromAddress(location.search);
   if (shared !== null) {

@@ -3,7 +3,7 @@
 //   <h2 data-text="numbers.settings.title"></h2>
 //   <input data-text-placeholder="..." data-text-aria-label="...">
 // In a text, `/h` is shown as code: what is typed, as typed.
-// Needs: texts.js.
+// Needs: texts.js, texts_en_numbers.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

@@ -1,6 +1,7 @@
 // The result of a run as it arrives: the balls of the first rounds, the
 // console text while it is short enough to stand on the page, and the
 // messages as they come.
+// Needs: texts.js, texts_en_numbers.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -18,10 +19,11 @@ Numora.ResultView = (function () {
   const DOWNLOAD_BYTES = 256 * 1024 * 1024;
 
   const MIB = 1024 * 1024;
+  const say = (key, values) => Numora.texts.say(key, values);
 
   // A limit, a whole number of MiB.
   function limitSize(bytes) {
-    return bytes / MIB + ' MiB';
+    return say('numbers.console.size', {size: bytes / MIB});
   }
 
   // A size beyond `limit`, with the decimals it takes to read as more
@@ -31,7 +33,7 @@ Numora.ResultView = (function () {
     while (digits < 6 && Number((bytes / MIB).toFixed(digits)) <= limit / MIB) {
       digits += 1;
     }
-    return (bytes / MIB).toFixed(digits) + ' MiB';
+    return say('numbers.console.size', {size: (bytes / MIB).toFixed(digits)});
   }
 
   class ResultView {
@@ -44,6 +46,7 @@ Numora.ResultView = (function () {
       this.text = '';
       this.decoder = new TextDecoder();
       this.bytes = 0;
+      this.roundsCut = null;  // {shown, rounds} when not all rounds have balls
       this.ballsCut = false;
       this.el.balls.textContent = '';
       this.el.ballsNote.textContent = '';
@@ -70,25 +73,31 @@ Numora.ResultView = (function () {
     // says so above them, where it is seen first.
     expectRounds(rounds) {
       if (rounds <= LIMITS.ballRounds) return;
+      this.roundsCut = {shown: LIMITS.ballRounds, rounds};
       this.el.ballsNote.hidden = false;
-      this.el.ballsNote.textContent = 'Balls are shown for the first ' +
-          LIMITS.ballRounds + ' of the ' + rounds + ' rounds.';
+      this.el.ballsNote.textContent = this.whatIsCut();
     }
 
-    // Where all the numbers are, once the run has ended: added to the note
-    // above the balls when they are not all shown.
+    // What the balls leave out: rounds, or else numbers of some rounds.
+    whatIsCut() {
+      return this.roundsCut !== null ?
+        say('numbers.balls.rounds-cut', this.roundsCut) :
+        say('numbers.balls.numbers-cut');
+    }
+
+    // Where all the numbers are (the key of its text), once the run has
+    // ended: added to the note above the balls when they are not all shown.
     tellWhereAllAre(where) {
-      if (this.el.ballsNote.hidden && !this.ballsCut) return;
+      if (this.roundsCut === null && !this.ballsCut) return;
       this.el.ballsNote.hidden = false;
-      if (this.el.ballsNote.textContent === '') {
-        this.el.ballsNote.textContent = 'Some rounds have more numbers than ' +
-            'balls are shown for.';
-      }
-      this.el.ballsNote.textContent += ' ' + where;
+      this.el.ballsNote.textContent = say('numbers.balls.note',
+          {cut: this.whatIsCut(), where: say(where)});
     }
 
-    addRound(label, numbers, total) {
-      const name = label || 'Drawn numbers';
+    // round: the number of its header, or null when the run has none.
+    addRound(round, numbers, total) {
+      const name = round === null ? say('numbers.round.unnumbered') :
+        say('numbers.round.label', {round});
       const group = document.createElement('div');
       group.className = 'round';
       const title = document.createElement('p');
@@ -96,8 +105,7 @@ Numora.ResultView = (function () {
       const cut = total > numbers.length;
       this.ballsCut = this.ballsCut || cut;
       title.textContent = cut ?
-        name + ': balls for the first ' + numbers.length + ' of its ' +
-            total + ' numbers' :
+        say('numbers.round.cut', {name, shown: numbers.length, total}) :
         name;
       const list = document.createElement('ul');
       list.className = 'ball-list';
@@ -124,18 +132,17 @@ Numora.ResultView = (function () {
       } else {
         this.text = null;
         this.el.outputNote.hidden = false;
-        this.el.outputNote.textContent = 'The console text is ' +
-            sizeBeyond(bytes, downloadable ? LIMITS.textBytes : DOWNLOAD_BYTES) +
-            ', more than the ' + limitSize(LIMITS.textBytes) +
-            ' this page shows. ' + (downloadable ?
-              'Download it below: the page draws it again for the file.' :
-              'It is also more than the ' + limitSize(DOWNLOAD_BYTES) +
-              ' this page can download: the console program writes all of ' +
-              'it with the command line of this draw.');
+        this.el.outputNote.textContent = say(downloadable ?
+          'numbers.console.beyond-page' : 'numbers.console.beyond-download', {
+          size: sizeBeyond(bytes,
+              downloadable ? LIMITS.textBytes : DOWNLOAD_BYTES),
+          shown: limitSize(LIMITS.textBytes),
+          most: limitSize(DOWNLOAD_BYTES),
+        });
       }
-      this.tellWhereAllAre(shown ? 'The console text below has all of them.' :
-        downloadable ? 'The download has all of them.' :
-        'The console program writes all of them.');
+      this.tellWhereAllAre(shown ? 'numbers.balls.all-in-text' :
+        downloadable ? 'numbers.balls.all-in-download' :
+        'numbers.balls.all-in-console');
       this.el.copy.disabled = !shown || bytes === 0;
       this.el.download.disabled = !downloadable;
       return downloadable;

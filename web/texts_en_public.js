@@ -114,8 +114,6 @@ Numora.texts.add('en', {
       'entry of its own: {names}.',
   'public.announce.entrants.repeated-name': {one: '{name} ({count} time)',
     other: '{name} ({count} times)'},
-  // What is copied, as the copy's status begins.
-  'public.announce.copy.what': 'Announcement',
 
   // ---- 2. Draw -------------------------------------------------------------
   'public.draw.heading': '2. Draw',

@@ -2,7 +2,7 @@
 // (in worker.js, as numoraWorkerMain): starts them, and runs one draw to
 // its end. A page opened from disk may not start a worker from a file, so
 // the worker is made from the function's text, through a Blob.
-// Needs: worker.js.
+// Needs: worker.js, texts.js, texts_en_numbers.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -35,8 +35,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       } else if (message.type === 'end') {
         worker.terminate();
         if (message.bytes > ONCE_TEXT_BYTES) {
-          reject(new Error('The draw wrote ' + message.bytes +
-              ' bytes, more than the ' + ONCE_TEXT_BYTES + ' it may.'));
+          reject(new Error(Numora.texts.say('page.worker.too-long',
+              {bytes: message.bytes, most: ONCE_TEXT_BYTES})));
           return;
         }
         resolve({out: outText + out.decode(), err: errText + err.decode(),
@@ -47,7 +47,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     worker.onerror = (event) => {
       event.preventDefault();
       worker.terminate();
-      reject(new Error('The draw stopped: ' + event.message));
+      reject(new Error(Numora.texts.say('page.worker.stopped',
+          {reason: event.message})));
     };
     worker.postMessage({type: 'run', args,
       limits: {textBytes: ONCE_TEXT_BYTES, ballRounds: 0, ballsPerRound: 0}});

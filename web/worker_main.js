@@ -18,7 +18,7 @@
 //   {type: 'started', run}             see numoraStarted
 //   {type: 'text', bytes}              standard output, up to textBytes
 //   {type: 'error', bytes}             standard error, in order
-//   {type: 'round', label, numbers, total}  a round's first balls
+//   {type: 'round', round, numbers, total}  a round's first balls
 //   {type: 'progress', written}        rounds written so far
 //   {type: 'pause', written}           waits for 'next'
 //   {type: 'end', status, bytes}       bytes: all of standard output
@@ -70,8 +70,8 @@ class ShownText {
     this.limit = limits.textBytes;
     this.bytes = 0;
     this.numDraw = null;
-    this.balls = new BallReader(limits, (label, numbers) => {
-      self.postMessage({type: 'round', label, numbers, total: this.numDraw});
+    this.balls = new BallReader(limits, (round, numbers) => {
+      self.postMessage({type: 'round', round, numbers, total: this.numDraw});
     });
     this.batch = [];
   }

@@ -105,9 +105,10 @@ Numora.drawTexts = (function () {
     return lines[index] === undefined ? null : lines[index];
   }
 
-  // Characters that no text holds, said in the place of values so that a
-  // reader can see where a text puts them: FOUND for the value it looks
-  // for, OTHER for each value it does not know.
+  // Characters that no text holds (nor an organiser's line: checkShown
+  // refuses them), said in the place of values so that a reader can see
+  // where a text puts them: FOUND for the value it looks for, OTHER for
+  // each value it does not know.
   const FOUND = '\u0001';
   const OTHER = '\u0002';
 

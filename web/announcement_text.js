@@ -2,155 +2,209 @@
 // draw's settings, and read back to them for a check that makes it again
 // and compares it line by line. Its fingerprint, the SHA-256 of this exact
 // text, is the record's to carry. DOM-free.
-// Needs: draw_texts.js.
+// Needs: draw_texts.js, texts_en_record.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.announcementText = (function () {
   const shared = () => Numora.drawTexts;
-
-  const ANNOUNCEMENT_TITLE = 'Numora draw announcement';
-
-  const NO_LIST = 'Entrants: the list will be published before the draw, ' +
-      'with its fingerprint (SHA-256 of entrants.txt).';
+  const texts = () => Numora.texts;
 
   // The announcement: settings {version, title ('' or absent for none),
   // paperwork ({organiser, permit, entriesClose, winnersTold, claimDeadline,
   // resultPublished}, each '' or absent for none), winners, reserves,
   // prizes (their names in the order won, or [] or absent for numbered
   // prizes), list ({count, fingerprint}) or null, source ({kind: 'drand',
-  // round} or {kind: 'value', form})}. Its fingerprint is the SHA-256 of
-  // this exact text.
+  // round} or {kind: 'value', form})}, written in `language`. Its
+  // fingerprint is the SHA-256 of this exact text.
   function makeAnnouncement({version, title, paperwork, winners, reserves,
-    prizes = [], list, source}) {
-    const {roundSource, plural, statedLines, fieldLine, prizeLines,
-      method} = shared();
+    prizes = [], list, source}, language = shared().LANGUAGE) {
+    const {roundSource, statedLines, fieldLine, prizeLines, method,
+      ENTRANTS_FILE} = shared();
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const field = (key, value) => fieldLine([say(key), value], language);
     const seed = source.kind === 'drand' ?
-      'Seed: from ' + roundSource(source.round) + '. Nobody can know it ' +
-          'before then; anyone can read it then at ' +
-          Numora.drand.roundAddress(source.round) + '.' :
-      'Seed: from a value published later, written in this form, with ' +
-          plural(Numora.publicDraw.formPlaces(source.form), 'number',
-              'numbers') + ' left open, each # standing for a whole ' +
-          'number' + (source.form.includes('##') ?
-            ' and ## for the sign # itself' : '') + ': ' + source.form +
-          '. Nobody can know or choose it before then.';
+      say('announcement.seed.drand', {source: roundSource(source.round,
+          language), address: Numora.drand.roundAddress(source.round)}) :
+      say(source.form.includes('##') ? 'announcement.seed.value-with-sign' :
+        'announcement.seed.value', {form: source.form,
+        places: say('announcement.seed.places',
+            {count: Numora.publicDraw.formPlaces(source.form)})});
     const lines = [
-      ANNOUNCEMENT_TITLE,
+      say('announcement.line.title'),
       '',
-      ...statedLines(title, paperwork).map(fieldLine),
-      'Prizes: ' + plural(winners, 'winner', 'winners') + ', ' +
-          (reserves > 0 ?
-            'then ' + plural(reserves, 'reserve', 'reserves') +
-                ', in the order drawn.' :
-            'in the order drawn; no reserves.'),
-      ...prizeLines(prizes, winners).map(fieldLine),
-      list ?
-        'Entrants: ' + list.count + '; the list\'s fingerprint (SHA-256 of ' +
-            'entrants.txt) is ' + list.fingerprint + '.' :
-        NO_LIST,
-      seed,
+      ...statedLines(title, paperwork, language)
+          .map((stated) => fieldLine(stated, language)),
+      field('announcement.line.prizes', prizesLine(winners, reserves,
+          language)),
+      ...prizeLines(prizes, winners, language)
+          .map((prize) => fieldLine(prize, language)),
+      field('announcement.line.entrants', list ?
+        say('announcement.entrants.listed', {count: list.count,
+          file: ENTRANTS_FILE, fingerprint: list.fingerprint}) :
+        say('announcement.entrants.to-come', {file: ENTRANTS_FILE})),
+      field('announcement.line.seed', seed),
       '',
-      ...method(source.kind, list ? list.count : 0, reserves),
+      ...method(source.kind, list ? list.count : 0, reserves, language),
       '',
-      'Made with Numora ' + version + '.',
+      say('texts.line.made-with', {version}),
     ];
     return lines.join('\n') + '\n';
   }
 
-  // The settings an announcement was made from (makeAnnouncement's), read
-  // back: each value with the loosest pattern that finds it, every sentence
-  // left to the comparison with the announcement made again, where another
-  // wording shows as a line that differs. Throws an Error with the line at
-  // fault (line, recorded, expected) where a value cannot be found.
-  function readAnnouncement(text) {
+  // "2 winners, then 1 reserve, in the order drawn."
+  function prizesLine(winners, reserves, language) {
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const counted = {winners: say('announcement.prizes.winners',
+        {count: winners})};
+    if (reserves === 0) {
+      return say('announcement.prizes.without-reserves', counted);
+    }
+    return say('announcement.prizes.with-reserves', {...counted,
+      reserves: say('announcement.prizes.reserves', {count: reserves})});
+  }
+
+  // The settings an announcement in `language` was made from
+  // (makeAnnouncement's), read back: each line found by its name, each
+  // value with the loosest pattern that finds it, every sentence left to
+  // the comparison with the announcement made again, where another wording
+  // shows as a line that differs. Throws an Error with the line at fault
+  // (line, recorded, expected) where a value cannot be found.
+  function readAnnouncement(text, language = shared().LANGUAGE) {
     const {copiedLines, readError, lineAt, normaliseText, normaliseTitle,
-      readCount, readRound, plural, PAPERWORK} = shared();
-    const lines = copiedLines(text, 'the announcement');
-    if (lines[0] !== ANNOUNCEMENT_TITLE || lines[1] !== '') {
-      throw readError('This is not a Numora draw announcement: it does ' +
-          'not begin with "' + ANNOUNCEMENT_TITLE + '" and a blank line.', 1,
-      lines[0] || '', ANNOUNCEMENT_TITLE);
+      readCount, readRound, STATED, readField, fieldLine, finder, FOUND,
+      OTHER, statedSubject, ENTRANTS_FILE} = shared();
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const elided = say('texts.value.elided');
+    const lines = copiedLines(text,
+        texts().say('announcement.subject.announcement'));
+    const heading = say('announcement.line.title');
+    if (lines[0] !== heading || lines[1] !== '') {
+      throw readError(texts().say('announcement.error.not-announcement',
+          {title: heading}), 1, lines[0] || '', heading);
     }
     let at = 2;
-    // A line that begins "<name>: ", read when it stands next; null where
-    // it does not.
+    // What the line that stands next gives, where it is named `name`.
+    const next = (name) => {
+      const field = lines[at] === undefined ? null :
+        readField(lines[at], language);
+      return field && field.name === name ? field.value : null;
+    };
+    // The value of the line named `name`, read when it stands next; null
+    // where it does not.
     const optional = (name, read) => {
-      if (lines[at] === undefined || !lines[at].startsWith(name + ': ')) {
-        return null;
-      }
-      const value = lines[at].slice(name.length + 2);
+      const value = next(name);
+      if (value === null) return null;
       at++;
       try {
         return read(value);
       } catch (error) {
-        throw readError(error.message, at, lines[at - 1], name + ': ...');
+        throw readError(error.message, at, lines[at - 1],
+            fieldLine([name, elided], language));
       }
     };
-    const title = optional('Title', normaliseTitle) || '';
+    const title = optional(say('texts.field.title'), normaliseTitle) || '';
     const paperwork = {};
-    for (const [key, name] of PAPERWORK) {
+    for (const [key, text] of STATED) {
+      const name = say(text);
       paperwork[key] = optional(name, (value) =>
-        normaliseText(value, '"' + name + '"')) || '';
+        normaliseText(value, statedSubject(name))) || '';
     }
-    // The line that must stand next, and the values its pattern finds.
-    const wanted = (pattern, what) => {
-      const parts = pattern.exec(lines[at] || '');
-      if (!parts) {
-        throw readError('Line ' + (at + 1) + ' of the announcement should ' +
-            'be ' + what + '.', at + 1, lineAt(lines, at), what);
+    // The line named by the text `key` that must stand next, and what
+    // find(what it gives) finds there; `what` it should be, where it is
+    // not.
+    const wanted = (key, find, what) => {
+      const value = next(say(key));
+      const found = value === null ? null : find(value);
+      if (!found) {
+        throw readError(texts().say('announcement.error.line-wanted',
+            {line: at + 1, what}), at + 1, lineAt(lines, at), what);
       }
       at++;
-      return parts;
+      return found;
     };
-    const counts = wanted(/^Prizes: ([0-9]+)[^0-9]*([0-9]+)?/,
-        'the prizes, "Prizes: 2 winners, then 1 reserve, in the order ' +
-        'drawn."');
-    const winners = readCount(counts[1], 1, at, lines[at - 1], 'winners');
+    const example = fieldLine([say('announcement.line.prizes'),
+      prizesLine(2, 1, language)], language);
+    // The first number is the winners', the second, where there is one,
+    // the reserves'.
+    const counts = wanted('announcement.line.prizes',
+        (value) => /^[^0-9]*([0-9]+)(?:[^0-9]+([0-9]+))?/.exec(value),
+        say('announcement.wanted.prizes', {example}));
+    const winners = readCount(counts[1], 1, at, lines[at - 1], 'winners',
+        language);
     const reserves = counts[2] === undefined ? 0 :
-      readCount(counts[2], 1, at, lines[at - 1], 'reserves');
+      readCount(counts[2], 1, at, lines[at - 1], 'reserves', language);
     const prizes = [];
     for (;;) {
-      const name = 'Prize ' + (prizes.length + 1);
-      const prize = optional(name, (value) => normaliseText(value, name));
+      const number = prizes.length + 1;
+      const prize = optional(say('texts.field.prize', {number}), (value) =>
+        normaliseText(value, texts().say('texts.subject.prize', {number})));
       if (prize === null) break;
       prizes.push(prize);
     }
     if (prizes.length > 0 && prizes.length !== winners) {
-      throw readError('The announcement names ' + prizes.length + ' prizes ' +
-          'for ' + plural(winners, 'winner', 'winners') + ': each winner ' +
-          'wins one prize.', at, lines[at - 1], 'as many prizes as winners');
+      throw readError(texts().say('announcement.error.prizes-not-winners',
+          {prizes: prizes.length, count: winners}), at, lines[at - 1],
+      say('texts.wanted.prizes-as-winners'));
     }
     // A count and a fingerprint, or neither where the list is to come.
-    const entrants = wanted(/^Entrants: (?:([0-9]+)\b.*\b([0-9a-f]{64})\b)?/,
-        'the entrants, "Entrants: 6; the list\'s fingerprint (SHA-256 of ' +
-        'entrants.txt) is ..."');
-    const list = entrants[1] === undefined ? null : {
-      count: readCount(entrants[1], 1, at, lines[at - 1], 'entrants'),
-      fingerprint: entrants[2],
+    const listed = finder(say('announcement.entrants.listed', {count: FOUND,
+      file: ENTRANTS_FILE, fingerprint: OTHER}), '[0-9]+');
+    const entrantsLine = say('announcement.line.entrants');
+    const entrants = wanted('announcement.line.entrants', (value) =>
+      [listed.exec(value), /\b([0-9a-f]{64})\b/.exec(value)],
+    say('announcement.wanted.entrants', {name: entrantsLine,
+      file: ENTRANTS_FILE}));
+    const list = entrants.includes(null) ? null : {
+      count: readCount(entrants[0][1], 1, at, lines[at - 1], 'entrants',
+          language),
+      fingerprint: entrants[1][1],
     };
-    // A round's number; or a value's form, between the first ": " and the
-    // last sentence.
-    const seed = wanted(
-        /^Seed: (?:from drand quicknet round ([0-9]+)\b|[^:]*: (.*)\. [^.]*\.$)/,
-        'the seed\'s source, "Seed: from drand quicknet round ..." or ' +
-        '"Seed: from a value published later, ..."');
-    let source;
-    try {
-      source = seed[1] !== undefined ?
-        {kind: 'drand', round: readRound(seed[1])} :
-        {kind: 'value', form: Numora.publicDraw.parseValueForm(seed[2])};
-    } catch (error) {
-      throw readError(error.message, at, lines[at - 1], 'the seed\'s source');
-    }
-    const made = / ([^ ]+)\.$/.exec(lines[lines.length - 1]);
+    const found = wanted('announcement.line.seed',
+        (value) => findSource(value, language),
+        say('announcement.wanted.seed', {name: say('announcement.line.seed')}));
+    const source = readSource(found, at, lines, language);
+    const last = lines[lines.length - 1];
+    const made = finder(say('texts.line.made-with', {version: FOUND}),
+        '[^ ]+').exec(last);
     if (!made) {
-      throw readError('The announcement should end with the line "Made ' +
-          'with Numora <version>."', lines.length, lines[lines.length - 1],
-      'Made with Numora <version>.');
+      const line = say('texts.line.made-with',
+          {version: say('announcement.wanted.version')});
+      throw readError(texts().say('announcement.error.made-with', {line}),
+          lines.length, last, line);
     }
     return {version: made[1], title, paperwork, winners, reserves, prizes,
       list, source};
+  }
+
+  // Where the seed line's text (`value`) has a round's number or a value's
+  // form, as the table puts them: {round} or {form}; null for neither.
+  function findSource(value, language) {
+    const {finder, FOUND, OTHER} = shared();
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const round = finder(say('announcement.seed.drand', {source:
+      say('texts.seed.round', {round: FOUND, time: OTHER}), address: OTHER}),
+    '[0-9]+').exec(value);
+    if (round) return {round: round[1]};
+    for (const key of ['announcement.seed.value-with-sign',
+      'announcement.seed.value']) {
+      const form = finder(say(key, {places: OTHER, form: FOUND}), '[^]*')
+          .exec(value);
+      if (form) return {form: form[1]};
+    }
+    return null;
+  }
+
+  // The source that findSource found, read, on the line before `at`.
+  function readSource(found, at, lines, language) {
+    try {
+      return found.round !== undefined ?
+        {kind: 'drand', round: shared().readRound(found.round)} :
+        {kind: 'value', form: Numora.publicDraw.parseValueForm(found.form)};
+    } catch (error) {
+      throw shared().readError(error.message, at, lines[at - 1],
+          texts().sayIn(language, 'announcement.wanted.seed-source'));
+    }
   }
 
   return {makeAnnouncement, readAnnouncement};

@@ -6,77 +6,60 @@
 // again and compare them line by line; their readers take back those
 // inputs and leave the rest of each text to that comparison. DOM-free: the
 // page, numora-check.js and the tests under node use it.
-// Needs: public_draw.js, drand.js.
+// Their words are the table's (texts_en_record.js).
+// Needs: public_draw.js, drand.js, texts.js, texts_en_record.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.drawTexts = (function () {
   const rules = () => Numora.publicDraw;
+  const texts = () => Numora.texts;
 
-  const NUMBERS = 'How the winners are drawn: numora -s<seed> ' +
-      '-n<winners + reserves> -h<entrants> /u; the numbers in the order ' +
-      'drawn are first the winners, the first drawn winning prize 1, the ' +
-      'next prize 2, and so on, then the reserves; number i is line i of ' +
-      'entrants.txt.';
+  // The language the announcement and the record are written in, chosen
+  // here alone: their writers and readers take it as a parameter with
+  // this default, so that a record can be written in its announcement's
+  // language and a text read in any language there are texts for. What
+  // the page says of a text it cannot write or read is in the page's own
+  // language (Numora.texts.say), quoting the text's lines in the text's.
+  const LANGUAGE = 'en';
 
-  // A prize that is not claimed goes to a reserve, and the record keeps
-  // both: the lines above stay as they were drawn.
-  const SUBSTITUTION_RULE = 'A winner who does not claim their prize is ' +
-      'replaced by the next reserve not yet used, in the order drawn; each ' +
-      'substitution is added at the end of the record, under ' +
-      '"Substitutions", and the lines drawn stay as they are.';
+  // The list drawn from, as the texts and the page's files name it.
+  const ENTRANTS_FILE = 'entrants.txt';
 
-  // The console program draws from -32768 to 32767, so a list of more
-  // entrants than 32767 is drawn from the bottom of that range up.
-  const LARGE_LIST = 'For a list of more than 32767 entrants: numora ' +
-      '-s<seed> -n<winners + reserves> -l-32768 -h<entrants - 32769> /u, ' +
-      'and number x is line x + 32769 of entrants.txt.';
-
-  const SEED_RULE = 'its SHA-256; the first 8 bytes of that, read as a ' +
-      'big-endian unsigned number u; the seed is u mod 2147483646 + 1 (the ' +
-      'console program numora-seed does this).';
-
-  // The method, in words, as the announcement and the record state it.
-  const METHOD = {
-    drand: [
-      'How the seed is made: the value is the round\'s randomness, the ' +
-          'SHA-256 of its signature as 64 lowercase hex digits; ' +
-          SEED_RULE + ' The round counts only if its signature verifies ' +
-          'against drand quicknet\'s public key.',
-      NUMBERS,
-    ],
-    value: [
-      'How the seed is made: the value as published, written in the ' +
-          'announced form with each # a whole number in digits, without ' +
-          'leading zeros; white space removed at both ends and each run of ' +
-          'it inside made one space; ' + SEED_RULE,
-      NUMBERS,
-    ],
-  };
+  const METHOD = {drand: 'method.seed.drand', value: 'method.seed.value'};
 
   // The method for a seed of this kind, a list of `entrants` (0 when not
   // known yet) and `reserves`; the rules for a large list and for
   // substitutions only where they apply, so that the texts of smaller
   // draws read as they always have.
-  function method(kind, entrants, reserves) {
-    return [...METHOD[kind],
-      ...(entrants > rules().MOST_DRAWN ? [LARGE_LIST] : []),
-      ...(reserves > 0 ? [SUBSTITUTION_RULE] : [])];
+  function method(kind, entrants, reserves, language = LANGUAGE) {
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const most = rules().MOST_DRAWN;
+    // Above that the console program draws from the bottom of its range
+    // up, and a number is a line that far down.
+    const {low} = rules().drawRange(most + 1);
+    return [say(METHOD[kind]), say('method.numbers', {file: ENTRANTS_FILE}),
+      ...(entrants > most ? [say('method.large-list', {most, low,
+        offset: 1 - low, file: ENTRANTS_FILE})] : []),
+      ...(reserves > 0 ? [say('method.substitution',
+          {heading: say('record.heading.substitutions')})] : [])];
   }
 
   // What an organiser may state for the rules of their raffle, each word
   // for word in the announcement and the record: the settings' key and the
-  // line's name, in the order given.
-  const PAPERWORK = [
-    ['organiser', 'Organiser'],
-    ['permit', 'Permit or licence'],
-    ['entriesClose', 'Entries close'],
-    ['winnersTold', 'Winners told'],
-    ['claimDeadline', 'Claim deadline'],
-    ['resultPublished', 'Result published'],
+  // text of the line's name, in the order given.
+  const STATED = [
+    ['organiser', 'texts.field.organiser'],
+    ['permit', 'texts.field.permit'],
+    ['entriesClose', 'texts.field.entries-close'],
+    ['winnersTold', 'texts.field.winners-told'],
+    ['claimDeadline', 'texts.field.claim-deadline'],
+    ['resultPublished', 'texts.field.result-published'],
   ];
 
-  const PAPERWORK_NAMES = PAPERWORK.map(([, name]) => name);
+  // The same, each with the line's name, for the page's fields.
+  const PAPERWORK = STATED.map(([key, text]) =>
+    [key, texts().sayIn(LANGUAGE, text)]);
 
   const COUNT = /^(?:0|[1-9][0-9]*)$/;
 
@@ -122,8 +105,49 @@ Numora.drawTexts = (function () {
     return lines[index] === undefined ? null : lines[index];
   }
 
-  function plural(count, one, many) {
-    return count + ' ' + (count === 1 ? one : many);
+  // Characters that no text holds (nor an organiser's line: checkShown
+  // refuses them), said in the place of values so that a reader can see
+  // where a text puts them: FOUND for the value it looks for, OTHER for
+  // each value it does not know.
+  const FOUND = '\u0001';
+  const OTHER = '\u0002';
+
+  const escape = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+  // The words a text said with FOUND has before that value, back to the
+  // value before it or the text's start.
+  function wordsBefore(text) {
+    const head = text.slice(0, text.indexOf(FOUND));
+    return head.slice(head.lastIndexOf(OTHER) + 1);
+  }
+
+  // A pattern that finds a value in a line of a text, the value its only
+  // group: `pattern` after the words the text (said with FOUND and OTHER)
+  // has before it, and where the value ends the text, before the words
+  // after it too. The rest of the line is left to the comparison with the
+  // text made again, which shows any other wording as a line that differs.
+  function finder(text, pattern) {
+    const head = text.slice(0, text.indexOf(FOUND));
+    const tail = text.slice(text.indexOf(FOUND) + FOUND.length);
+    const before = wordsBefore(text);
+    return new RegExp((before === head ? '^' : '') + escape(before) + '(' +
+        pattern + ')' + (tail.includes(OTHER) ? '' : escape(tail) + '$'));
+  }
+
+  // "Winners: 2": a line that names what it gives, [name, value].
+  function fieldLine([name, value], language = LANGUAGE) {
+    return texts().sayIn(language, 'texts.line.field', {name, value});
+  }
+
+  // The name and value of a line that fieldLine wrote, {name, value}; null
+  // for another line. The name ends where the words between them first
+  // stand.
+  function readField(line, language = LANGUAGE) {
+    const text = texts().sayIn(language, 'texts.line.field',
+        {name: FOUND, value: OTHER});
+    const parts = new RegExp('^' + escape(text).replace(FOUND,
+        '(?<name>[^]+?)').replace(OTHER, '(?<value>[^]*)') + '$').exec(line);
+    return parts && {name: parts.groups.name, value: parts.groups.value};
   }
 
   // A line of text an organiser writes (a title, a statement, a prize, a
@@ -140,16 +164,12 @@ Numora.drawTexts = (function () {
   }
 
   function normaliseTitle(title) {
-    return normaliseText(title, 'The title');
+    return normaliseText(title, texts().say('texts.subject.title'));
   }
 
-  // The paperwork's settings, each normalised, '' where not given.
-  function normalisePaperwork(paperwork = {}) {
-    const normalised = {};
-    for (const [key, name] of PAPERWORK) {
-      normalised[key] = normaliseText(paperwork[key], '"' + name + '"');
-    }
-    return normalised;
+  // A statement as the page names it: "Organiser", quoted.
+  function statedSubject(name) {
+    return texts().say('texts.subject.stated', {name});
   }
 
   // The prizes as the organiser names them, one a line, in the order they
@@ -157,8 +177,8 @@ Numora.drawTexts = (function () {
   function readPrizeNames(text) {
     const prizes = [];
     String(text || '').split(/\r\n|\r|\n/).forEach((line, index) => {
-      const prize = normaliseText(line, 'Line ' + (index + 1) +
-          ' of the prizes');
+      const prize = normaliseText(line, texts().say(
+          'texts.subject.prize-names-line', {line: index + 1}));
       if (prize !== '') prizes.push(prize);
     });
     const tooMany = rules().tooManyDrawn(prizes.length, 'prizes');
@@ -167,46 +187,59 @@ Numora.drawTexts = (function () {
   }
 
   // The lines that state what the organiser wrote, in both texts: the
-  // title, then the paperwork, each only where given.
-  function statedLines(title, paperwork) {
+  // title, then the paperwork, each only where given, [name, value].
+  function statedLines(title, paperwork = {}, language = LANGUAGE) {
+    const say = (key) => texts().sayIn(language, key);
     const lines = [];
     const normalisedTitle = normaliseTitle(title);
-    if (normalisedTitle !== '') lines.push(['Title', normalisedTitle]);
-    const stated = normalisePaperwork(paperwork);
-    for (const [key, name] of PAPERWORK) {
-      if (stated[key] !== '') lines.push([name, stated[key]]);
+    if (normalisedTitle !== '') {
+      lines.push([say('texts.field.title'), normalisedTitle]);
+    }
+    for (const [key, text] of STATED) {
+      const name = say(text);
+      const stated = normaliseText(paperwork[key], statedSubject(name));
+      if (stated !== '') lines.push([name, stated]);
     }
     return lines;
   }
 
-  // "Prize 1: a bicycle", ... for named prizes; none for numbered ones.
-  function prizeLines(prizes = [], winners) {
+  // "Prize 1: a bicycle", ... for named prizes, [name, value]; none for
+  // numbered ones.
+  function prizeLines(prizes = [], winners, language = LANGUAGE) {
     if (prizes.length > 0 && prizes.length !== winners) {
-      throw new Error('There are ' + prizes.length + ' prizes named and ' +
-          winners + ' winners: each winner wins one prize.');
+      throw new Error(texts().say('texts.error.prizes-not-winners',
+          {prizes: prizes.length, winners}));
     }
-    return prizes.map((prize, i) => ['Prize ' + (i + 1),
-      normaliseText(prize, 'Prize ' + (i + 1))]);
+    return prizes.map((prize, i) => [
+      texts().sayIn(language, 'texts.field.prize', {number: i + 1}),
+      normaliseText(prize, texts().say('texts.subject.prize',
+          {number: i + 1}))]);
   }
 
-  function roundSource(round) {
-    return 'drand quicknet round ' + round + ', published at ' +
-        utc(Numora.drand.roundTime(round));
+  function roundSource(round, language = LANGUAGE) {
+    return texts().sayIn(language, 'texts.seed.round',
+        {round, time: utc(Numora.drand.roundTime(round))});
   }
 
-  const fieldLine = ([name, value]) => name + ': ' + value;
+  // What each count read is called in what the page says of it: the
+  // message and what the line should give.
+  const COUNTS = {
+    winners: ['texts.count.winners', 'texts.wanted.winners'],
+    reserves: ['texts.count.reserves', 'texts.wanted.reserves'],
+    entrants: ['texts.count.entrants', 'texts.wanted.entrants'],
+    prize: ['texts.count.prize', 'texts.wanted.prize'],
+  };
 
   // A count as written in digits, from least to most (a round's most
-  // numbers, or for the entrants, a list's).
-  function readCount(text, least, line, recorded, name) {
-    const most = name === 'entrants' ? Numora.publicDraw.MOST_ENTRANTS :
+  // numbers, or for the entrants, a list's). kind: a key of COUNTS.
+  function readCount(text, least, line, recorded, kind, language = LANGUAGE) {
+    const most = kind === 'entrants' ? Numora.publicDraw.MOST_ENTRANTS :
       rules().MOST_DRAWN;
     const count = COUNT.test(text) ? Number(text) : NaN;
     if (!(count >= least && count <= most)) {
-      throw readError('The ' + name + ' must be a whole number from ' +
-          least + ' to ' + most + ', written ' +
-          'in digits, not "' + text + '".', line, recorded,
-          'a whole number of ' + name + ' from ' + least + ' up, in digits');
+      const [said, wanted] = COUNTS[kind];
+      throw readError(texts().say(said, {least, most, text}), line, recorded,
+          texts().sayIn(language, wanted, {least}));
     }
     return count;
   }
@@ -219,9 +252,10 @@ Numora.drawTexts = (function () {
   }
 
   return {
-    method, PAPERWORK, PAPERWORK_NAMES, readError, utc, parseUtc,
-    copiedLines, lineAt, plural, normaliseText, normaliseTitle,
-    readPrizeNames, statedLines, prizeLines, roundSource, fieldLine,
-    readCount, readRound,
+    LANGUAGE, ENTRANTS_FILE, FOUND, OTHER, method, PAPERWORK, STATED,
+    readError, utc, parseUtc, copiedLines, lineAt, wordsBefore, finder,
+    fieldLine, readField, normaliseText, normaliseTitle, statedSubject,
+    readPrizeNames, statedLines, prizeLines, roundSource, readCount,
+    readRound,
   };
 })();

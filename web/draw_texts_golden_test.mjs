@@ -14,13 +14,13 @@ import {loadScripts} from './tests/load_scripts.mjs';
 // The golden texts name this version, whatever the build's is.
 const VERSION = '1.1.0';
 const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
-const {publicDraw: rules, drawTexts, announcementText, recordText,
-  recordCheck} = Numora;
+const {publicDraw: rules, recordCheck} = Numora;
 const golden = (name) => new URL('../tests/golden/' + name, import.meta.url);
 const ROUND = JSON.parse(fs.readFileSync(golden('quicknet_657413.json')));
 const CASES = JSON.parse(fs.readFileSync(golden('public_draws/draws.json')));
 // After every time the golden records give.
 const NOW = new Date(Date.UTC(2027, 5, 1));
+const caseNamed = (name) => CASES.find((c) => c.name === name);
 
 function drawNumbers(words) {
   return new Promise((resolve, reject) => {
@@ -32,9 +32,10 @@ function drawNumbers(words) {
   });
 }
 
-// The draw of a case, made as the page makes it: {announcement, record,
-// entrants}.
-async function make(c) {
+// The draw of a case, made as the page makes it, by the scripts loaded in
+// `numora`: {announcement, record, entrants}.
+async function make(c, {publicDraw: rules, drawTexts, announcementText,
+  recordText} = Numora) {
   const entrants = c.entrants ?? Array.from({length: c.entrantsCount},
       (_, i) => 'Entrant ' + (i + 1)).join('\n') + '\n';
   const list = rules.normaliseEntrants(entrants);
@@ -77,3 +78,89 @@ for (const c of CASES) {
     assert.equal(result.correct, true, result.answer);
   });
 }
+
+// Texts of the English table reworded, each one that a reader finds its way
+// by: the form of every named line, names of lines, the words before a
+// round's number and around a value's form, a heading. [as the table
+// writes it, reworded].
+const REWORDED = [
+  ['\'texts.line.field\': \'{name}: {value}\'',
+    '\'texts.line.field\': \'{name} — {value}\''],
+  ['\'texts.field.prize\': \'Prize {number}\'',
+    '\'texts.field.prize\': \'Prize no. {number}\''],
+  ['\'record.field.seed-source\': \'Seed source\'',
+    '\'record.field.seed-source\': \'Source of the seed\''],
+  ['\'announcement.line.prizes\': \'Prizes\'',
+    '\'announcement.line.prizes\': \'Prize list\''],
+  ['\'{winners}, then {reserves}, in the order drawn.\'',
+    '\'first {winners}, then {reserves}, drawn in order.\''],
+  ['\'drand quicknet round {round}, published at {time}\'',
+    '\'round {round} of drand quicknet, published at {time}\''],
+  ['\'from {source}. Nobody can know it before \'',
+    '\'taken from {source}. No one can know it before \''],
+  ['\'a value published later, in the announced form: {form}\'',
+    '\'the value published later in the announced form, {form}\''],
+  ['\'record.heading.substitutions\': \'Substitutions\'',
+    '\'record.heading.substitutions\': \'Prizes passed on\''],
+  ['\'record.substitution.reason\': \'Reason\'',
+    '\'record.substitution.reason\': \'Why\''],
+  ['\'Made with Numora {version}.\'', '\'Numora {version} made this.\''],
+];
+
+test('the texts follow their table: reworded, they are written so and ' +
+    'still check, correct or not', {timeout: 240000}, async () => {
+  const reworded = loadScripts(['record_check.js'], {version: VERSION,
+    change: {'texts_en_record.js': (source) => REWORDED.reduce(
+        (table, [text, rewording]) => {
+          assert.ok(table.includes(text), text);
+          return table.replace(text, rewording);
+        }, source)}}).Numora;
+  const check = (made, forged = {}) => reworded.recordCheck.checkRecord({
+    record: made.record, entrants: made.entrants,
+    announcement: made.announcement, drawNumbers, version: VERSION,
+    now: NOW, ...forged});
+  const raffle = await make(caseNamed('raffle'), reworded);
+  const value = await make(caseNamed('value'), reworded);
+  for (const [text, line] of [
+    [raffle.announcement, 'Title — Spring raffle 2027'],
+    [raffle.announcement, 'Prize list — first 3 winners, then 3 reserves, ' +
+        'drawn in order.'],
+    [raffle.announcement, 'Prize no. 2 — Second prize: a hamper'],
+    [raffle.announcement, 'Numora 1.1.0 made this.'],
+    [raffle.record, 'Source of the seed — round 657413 of drand quicknet, ' +
+        'published at 2023-09-15 11:00:03 UTC'],
+    [raffle.record, 'Prizes passed on'],
+    [raffle.record, 'Why — could not be reached'],
+    [value.record, 'Source of the seed — the value published later in the ' +
+        'announced form, ' + caseNamed('value').source.form],
+  ]) {
+    assert.ok(text.split('\n').includes(line), line + ' in:\n' + text);
+  }
+  assert.match(raffle.announcement, /\nSeed — taken from round 657413 of drand quicknet, published at 2023-09-15 11:00:03 UTC\. No one can know it/);
+  assert.match(raffle.record, /under "Prizes passed on"/);
+  for (const made of [raffle, value]) {
+    const result = await check(made);
+    assert.equal(result.correct, true, result.answer);
+  }
+  // Forged, in the lines that the readers find by the reworded words.
+  for (const [what, made, forged, answer] of [
+    ['another first winner', raffle, {record: raffle.record.replace(
+        '— Alice (entry 1, ticket 1 of 2)', '— Erin (entry 8)')},
+    /reads "1\. First prize: a bicycle — Erin \(entry 8\)" where/],
+    ['another round', raffle, {record: raffle.record.replace(
+        'round 657413 of', 'round 657414 of')}, /does not verify/],
+    ['a substitution of another prize', raffle, {record: raffle.record
+        .replace('Substitution 1, prize 2 (Second prize: a hamper)',
+            'Substitution 1, prize 3 (Third prize: a book token)')},
+    /reads "Substitution 1, prize 3 .* where it should read "Substitution 1, prize 3 \(Third prize: a book token\), at 2027-01-05 17:30:00 UTC: from Carol/],
+    ['the prizes announced in other words', raffle, {announcement: raffle
+        .announcement.replace('drawn in order.', 'in any order.')},
+    /of the announcement reads "Prize list — first 3 winners, then 3 reserves, in any order\." where it should read "Prize list — first 3 winners, then 3 reserves, drawn in order\."/],
+    ['another form', value, {record: value.record.replaceAll('Superzahl #',
+        'Zusatzzahl #')}, /does not fit the announced form/],
+  ]) {
+    const result = await check(made, forged);
+    assert.equal(result.correct, false, what + ': ' + result.answer);
+    assert.match(result.answer, answer, what);
+  }
+});

@@ -3,67 +3,79 @@
 // end, and read back to the draw's inputs for a check that makes it again
 // and compares it line by line; and who holds each prize once the
 // substitutions are made. DOM-free.
-// Needs: draw_texts.js.
+// Needs: draw_texts.js, texts_en_record.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.recordText = (function () {
   const shared = () => Numora.drawTexts;
   const rules = () => Numora.publicDraw;
+  const texts = () => Numora.texts;
 
-  const RECORD_TITLE = 'Numora draw record';
+  // The texts of the names of a record's own fields, in the order it gives
+  // them, after what the organiser stated (drawTexts.statedLines); the
+  // named prizes, "Prize 1" and on, come after the reserves.
+  const FIELDS = ['record.field.version',
+    'record.field.announcement-fingerprint', 'record.field.winners',
+    'record.field.reserves', 'record.field.entrants',
+    'record.field.entrants-fingerprint', 'record.field.seed-source',
+    'record.field.round-address', 'record.field.round-signature',
+    'record.field.value-used', 'record.field.numbers-filled-in',
+    'record.field.seed', 'record.field.command-line', 'record.field.drawn-at'];
 
-  // The names of a record's fields, in the order it gives them; the named
-  // prizes, "Prize 1" and on, come after the reserves.
-  const fieldNames = () => ['Title', ...shared().PAPERWORK_NAMES,
-    'Numora version',
-    'Announcement\'s fingerprint', 'Winners', 'Reserves', 'Entrants',
-    'Entrants\' fingerprint', 'Seed source', 'Round\'s address',
-    'Round\'s signature', 'Value used', 'Numbers filled in', 'Seed',
-    'Command line', 'Drawn at'];
+  // The names of all the fields a record may give, in order.
+  const fieldNames = (language) => ['texts.field.title',
+    ...shared().STATED.map(([, text]) => text), ...FIELDS]
+      .map((key) => texts().sayIn(language, key));
 
-  const SUBSTITUTIONS = 'Substitutions';
+  // The time that the page shows as an example of how times are written.
+  const EXAMPLE_TIME = new Date(Date.UTC(2026, 11, 16, 17, 30, 0));
 
   const HEX64 = /^[0-9a-f]{64}$/;
 
-  // The fields of a record, [name, value] in order, for a draw
-  // (see makeRecord).
-  function recordFields(draw) {
+  // The fields of a record in `language`, [name, value] in order, for a
+  // draw (see makeRecord).
+  function recordFields(draw, language = shared().LANGUAGE) {
     const {statedLines, prizeLines, roundSource, utc} = shared();
-    const fields = statedLines(draw.title, draw.paperwork);
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const fields = statedLines(draw.title, draw.paperwork, language);
     fields.push(
-        ['Numora version', draw.version],
-        ['Announcement\'s fingerprint', draw.announcementFingerprint],
-        ['Winners', String(draw.winners)],
-        ['Reserves', String(draw.reserves)],
-        ...prizeLines(draw.prizes, draw.winners),
-        ['Entrants', String(draw.list.count)],
-        ['Entrants\' fingerprint', draw.list.fingerprint]);
+        [say('record.field.version'), draw.version],
+        [say('record.field.announcement-fingerprint'),
+          draw.announcementFingerprint],
+        [say('record.field.winners'), String(draw.winners)],
+        [say('record.field.reserves'), String(draw.reserves)],
+        ...prizeLines(draw.prizes, draw.winners, language),
+        [say('record.field.entrants'), String(draw.list.count)],
+        [say('record.field.entrants-fingerprint'), draw.list.fingerprint]);
     if (draw.source.kind === 'drand') {
       fields.push(
-          ['Seed source', roundSource(draw.source.round)],
-          ['Round\'s address', Numora.drand.roundAddress(draw.source.round)],
-          ['Round\'s signature', draw.source.signature]);
+          [say('record.field.seed-source'),
+            roundSource(draw.source.round, language)],
+          [say('record.field.round-address'),
+            Numora.drand.roundAddress(draw.source.round)],
+          [say('record.field.round-signature'), draw.source.signature]);
     } else {
-      fields.push(['Seed source', 'a value published later, in the ' +
-          'announced form: ' + draw.source.form]);
+      fields.push([say('record.field.seed-source'),
+        say('record.seed-source.value', {form: draw.source.form})]);
     }
-    fields.push(['Value used', draw.value]);
+    fields.push([say('record.field.value-used'), draw.value]);
     // Each number filled in, for a reader to compare one by one with the
     // publisher's: the words around them could hide one among them.
     if (draw.source.kind === 'value') {
       const filled = draw.filled ||
         Numora.publicDraw.fitValue(draw.source.form, draw.value).numbers;
-      fields.push(['Numbers filled in', filled.join(', ')]);
+      fields.push([say('record.field.numbers-filled-in'),
+        filled.join(say('record.numbers.between'))]);
     }
     fields.push(
-        ['Seed', String(draw.seed)],
-        ['Command line', rules().commandLine(draw)],
-        ['Drawn at', utc(draw.time)]);
+        [say('record.field.seed'), String(draw.seed)],
+        [say('record.field.command-line'), rules().commandLine(draw)],
+        [say('record.field.drawn-at'), utc(draw.time)]);
     return fields;
   }
 
-  // The record of a draw: draw {version, title, paperwork,
+  // The record of a draw, in `language`: draw {version, title, paperwork,
   // announcementFingerprint, winners, reserves, prizes, list ({count,
   // fingerprint, names}), source ({kind: 'drand', round, signature} or
   // {kind: 'value', form}), value (the value the seed comes from,
@@ -72,24 +84,30 @@ Numora.recordText = (function () {
   // substitutions ([{prize (from 1), time (Date), reason}] in the order
   // made; absent for none)}. The substitutions come last, so that the
   // record of a draw without them is the start of the record with them.
-  function makeRecord(draw) {
+  function makeRecord(draw, language = shared().LANGUAGE) {
     const {fieldLine, method} = shared();
-    const lines = [RECORD_TITLE, ''];
-    lines.push(...recordFields(draw).map(fieldLine));
-    const names = entryNames(draw.list);
-    const places = drawnPlaces(draw, names);
-    const numbered = (place, i) => (i + 1) + '. ' + place;
-    lines.push('', 'Winners', ...places.winners.map(numbered));
-    lines.push('', 'Reserves', ...(places.reserves.length > 0 ?
-      places.reserves.map(numbered) : ['None.']));
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const lines = [say('record.line.title'), ''];
+    lines.push(...recordFields(draw, language)
+        .map((field) => fieldLine(field, language)));
+    const names = entryNames(draw.list, language);
+    const places = drawnPlaces(draw, language, names);
+    const numbered = (drawn, i) =>
+      say('record.drawn.place', {place: i + 1, drawn});
+    lines.push('', say('record.heading.winners'),
+        ...places.winners.map(numbered));
+    lines.push('', say('record.heading.reserves'),
+        ...(places.reserves.length > 0 ? places.reserves.map(numbered) :
+          [say('record.reserves.none')]));
     lines.push('', ...method(draw.source.kind, draw.list.count,
-        draw.reserves));
+        draw.reserves, language));
     const substitutions = draw.substitutions || [];
     if (substitutions.length > 0) {
-      lines.push('', SUBSTITUTIONS);
+      lines.push('', say('record.heading.substitutions'));
       for (const made of substitutionsMade(draw, substitutions)) {
-        lines.push(substitutionLine(draw, made, names),
-            'Reason: ' + made.reason);
+        lines.push(substitutionLine(draw, made, names, language),
+            fieldLine([say('record.substitution.reason'), made.reason],
+                language));
       }
     }
     return lines.join('\n') + '\n';
@@ -98,34 +116,39 @@ Numora.recordText = (function () {
   // Whom the draw names, in order: {winners: ["First prize: a bicycle —
   // Alice (entry 3)", ...], reserves: ["Bob (entry 2)", ...]}. names: the
   // list's entryNames, when already made.
-  function drawnPlaces(draw, names = entryNames(draw.list)) {
+  function drawnPlaces(draw, language = shared().LANGUAGE,
+      names = entryNames(draw.list, language)) {
     return {
-      winners: draw.numbers.slice(0, draw.winners).map((entry, i) =>
-        prizeName(draw, i + 1, ' — ') + names(entry)),
-      reserves: draw.numbers.slice(draw.winners).map(names),
+      winners: draw.numbers.slice(0, draw.winners).map((entry, i) => {
+        const prize = prizeName(draw, i + 1);
+        return prize === '' ? names(entry) : texts().sayIn(language,
+            'record.drawn.prize-winner', {prize, entry: names(entry)});
+      }),
+      reserves: draw.numbers.slice(draw.winners).map((entry) => names(entry)),
     };
   }
 
-  // A prize's name and then `separator`, for named prizes; '' for
-  // numbered ones, whose place says which they are.
-  function prizeName(draw, prize, separator) {
+  // A prize's name, for named prizes; '' for numbered ones, whose place
+  // says which they are.
+  function prizeName(draw, prize) {
     const prizes = draw.prizes || [];
     return prizes.length > 0 ? shared().normaliseText(prizes[prize - 1],
-        'Prize ' + prize) + separator : '';
+        texts().say('texts.subject.prize', {number: prize})) : '';
   }
 
-  // How a substitution's line begins, up to its time: all of it the reader
-  // needs to know to find the time, given the prizes.
-  function substitutionStart(draw, number, prize) {
-    const name = prizeName(draw, prize, '');
-    return 'Substitution ' + number + ', prize ' + prize +
-        (name === '' ? '' : ' (' + name + ')') + ', at ';
+  // The line of a substitution, for named prizes or numbered ones, with
+  // values {number, prize, name (the prize's), time, from, reserve, to}.
+  function substitutionText(named, values, language) {
+    return texts().sayIn(language, named ? 'record.substitution.line-named' :
+      'record.substitution.line', values);
   }
 
-  function substitutionLine(draw, made, names) {
-    return substitutionStart(draw, made.number, made.prize) +
-        shared().utc(made.time) + ': from ' + names(made.from) +
-        ' to reserve ' + made.reserve + ', ' + names(made.to) + '.';
+  function substitutionLine(draw, made, names, language) {
+    const name = prizeName(draw, made.prize);
+    return substitutionText(name !== '', {number: made.number,
+      prize: made.prize, name, time: shared().utc(made.time),
+      from: names(made.from), reserve: made.reserve, to: names(made.to)},
+    language);
   }
 
   // Who each substitution took the prize from and gave it to: the prize's
@@ -135,7 +158,8 @@ Numora.recordText = (function () {
   // is not possible: no reserve left, no such prize, or a time before the
   // draw or before the substitution before it.
   function substitutionsMade(draw, substitutions) {
-    const {plural, utc, normaliseText} = shared();
+    const {utc, normaliseText} = shared();
+    const say = (key, values) => texts().say(key, values);
     const holders = draw.numbers.slice(0, draw.winners);
     const reserves = draw.numbers.slice(draw.winners);
     let time = draw.time;
@@ -146,23 +170,20 @@ Numora.recordText = (function () {
         throw error;
       };
       if (!(Number.isInteger(prize) && prize >= 1 && prize <= draw.winners)) {
-        fail('There is no prize ' + prize + ': the draw has ' +
-            plural(draw.winners, 'prize', 'prizes') + '.');
+        fail(say('record.error.no-prize', {prize, count: draw.winners}));
       }
       if (i >= reserves.length) {
-        fail('No reserve is left for prize ' + prize + ': the draw\'s ' +
-            plural(reserves.length, 'reserve has', 'reserves have') +
-            ' been used. A new draw, announced as this one was, is ' +
-            'needed for that prize.');
+        fail(say('record.error.no-reserve',
+            {prize, count: reserves.length}));
       }
       if (when.getTime() < time.getTime()) {
-        fail('Substitution ' + (i + 1) + ' is dated ' + utc(when) +
-            ', before ' + (i === 0 ? 'the draw, at ' :
-              'the substitution before it, at ') + utc(time) + '.');
+        fail(say(i === 0 ? 'record.error.before-draw' :
+          'record.error.before-substitution',
+        {number: i + 1, time: utc(when), before: utc(time)}));
       }
       time = when;
-      const normalised = normaliseText(reason, 'The reason');
-      if (normalised === '') fail('Give the reason for the substitution.');
+      const normalised = normaliseText(reason, say('record.subject.reason'));
+      if (normalised === '') fail(say('record.error.no-reason'));
       const made = {number: i + 1, prize, time: when, reason: normalised,
         from: holders[prize - 1], to: reserves[i], reserve: i + 1};
       holders[prize - 1] = reserves[i];
@@ -182,7 +203,7 @@ Numora.recordText = (function () {
 
   // "Alice (entry 3)", or for a name that is on several lines of the list,
   // which of its entries: "Alice (entry 3, ticket 2 of 4)". list: {names}.
-  function entryNames(list) {
+  function entryNames(list, language = shared().LANGUAGE) {
     const lines = new Map();
     list.names.forEach((name, index) => {
       if (!lines.has(name)) lines.set(name, []);
@@ -191,130 +212,152 @@ Numora.recordText = (function () {
     return (entry) => {
       const name = list.names[entry - 1];
       const own = lines.get(name);
-      return name + ' (entry ' + entry + (own.length === 1 ? '' :
-        ', ticket ' + (own.indexOf(entry) + 1) + ' of ' + own.length) + ')';
+      return own.length === 1 ?
+        texts().sayIn(language, 'record.entry.single', {name, entry}) :
+        texts().sayIn(language, 'record.entry.ticket', {name, entry,
+          ticket: own.indexOf(entry) + 1, tickets: own.length});
     };
   }
 
-  // The inputs of a record, read from its text: {title,
+  // The inputs of a record in `language`, read from its text: {title,
   // announcementFingerprint, winners, reserves, source ({kind: 'drand',
   // round, signature} or {kind: 'value', form}), value (for a value), time
-  // (Date drawn), lines (the line of each field, by name)}. Each value is
-  // read with the loosest pattern that finds it, and every sentence is left
-  // to the comparison with the record made again. Of a field given twice
-  // the first is read; the record made again shows the second as a line
-  // that differs. Throws an Error with the line at fault (line, recorded,
-  // expected).
-  function readRecord(text) {
-    const {copiedLines, readError, lineAt, readCount, normaliseText,
-      PAPERWORK, plural, readRound, parseUtc} = shared();
-    const lines = copiedLines(text, 'the record');
-    if (lines[0] !== RECORD_TITLE || lines[1] !== '') {
-      throw readError('This is not a Numora draw record: it does not begin ' +
-          'with "' + RECORD_TITLE + '" and a blank line.', 1, lines[0] || '',
-      RECORD_TITLE);
+  // (Date drawn), lines (the line of each field, by name)}. Each field is
+  // found by its name, each value read with the loosest pattern that finds
+  // it, and every sentence is left to the comparison with the record made
+  // again. Of a field given twice the first is read; the record made again
+  // shows the second as a line that differs. Throws an Error with the line
+  // at fault (line, recorded, expected).
+  function readRecord(text, language = shared().LANGUAGE) {
+    const {copiedLines, readError, lineAt, readCount, normaliseText, STATED,
+      readRound, parseUtc, readField, fieldLine, finder, FOUND, OTHER,
+      statedSubject, utc} = shared();
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const elided = say('texts.value.elided');
+    const lines = copiedLines(text, texts().say('record.subject.record'));
+    const heading = say('record.line.title');
+    if (lines[0] !== heading || lines[1] !== '') {
+      throw readError(texts().say('record.error.not-record',
+          {title: heading}), 1, lines[0] || '', heading);
     }
     const fields = new Map();
     let end = 2;
     for (; end < lines.length && lines[end] !== ''; end++) {
-      const colon = lines[end].indexOf(': ');
-      const name = colon > 0 ? lines[end].slice(0, colon) : lines[end];
-      if (!fields.has(name)) {
-        fields.set(name, {value: lines[end].slice(colon + 2), line: end + 1});
+      const field = readField(lines[end], language);
+      if (field && !fields.has(field.name)) {
+        fields.set(field.name, {value: field.value, line: end + 1});
       }
     }
-    // A field that is missing is quoted where it should be: on the line
-    // after the field before it.
-    const field = (name, what) => {
+    // The field named by the text `key`. A field that is missing is quoted
+    // where it should be: on the line after the field before it.
+    const field = (key, what) => {
+      const name = say(key);
       if (!fields.has(name)) {
-        const before = fieldNames().slice(0, fieldNames().indexOf(name))
+        const names = fieldNames(language);
+        const before = names.slice(0, names.indexOf(name))
             .filter((other) => fields.has(other));
         const at = before.length === 0 ? 2 :
           Math.max(...before.map((other) => fields.get(other).line));
-        throw readError('The record has no line "' + name + ': ..." among ' +
-            'its fields, before the first blank line.', at + 1,
-        lineAt(lines, at), name + ': ' + what);
+        throw readError(texts().say('record.error.field-missing',
+            {line: fieldLine([name, elided], language)}), at + 1,
+        lineAt(lines, at), fieldLine([name, what], language));
       }
       return fields.get(name);
     };
-    const count = (name, least) => {
-      const {value, line} = field(name, 'a whole number');
-      return readCount(value, least, line, lines[line - 1],
-          name.toLowerCase());
+    const count = (key, kind, least) => {
+      const {value, line} = field(key, say('record.wanted.whole-number'));
+      return readCount(value, least, line, lines[line - 1], kind, language);
     };
     // What the organiser wrote, as written: the record made again shows
     // any other spelling of it as a line that differs.
-    const stated = (name) => {
+    const stated = (name, subject) => {
       if (!fields.has(name)) return '';
       const {value, line} = fields.get(name);
       try {
-        normaliseText(value, name === 'Title' ? 'The title' :
-          '"' + name + '"');
+        normaliseText(value, subject);
       } catch (error) {
-        throw readError(error.message, line, lines[line - 1], name + ': ...');
+        throw readError(error.message, line, lines[line - 1],
+            fieldLine([name, elided], language));
       }
       return value;
     };
-    const title = stated('Title');
+    const title = stated(say('texts.field.title'),
+        texts().say('texts.subject.title'));
     const paperwork = {};
-    for (const [key, name] of PAPERWORK) paperwork[key] = stated(name);
+    for (const [key, text] of STATED) {
+      paperwork[key] = stated(say(text), statedSubject(say(text)));
+    }
     const prizes = [];
-    while (fields.has('Prize ' + (prizes.length + 1))) {
-      prizes.push(stated('Prize ' + (prizes.length + 1)));
+    for (;;) {
+      const name = say('texts.field.prize', {number: prizes.length + 1});
+      if (!fields.has(name)) break;
+      prizes.push(stated(name, statedSubject(name)));
     }
-    const fingerprint = field('Announcement\'s fingerprint',
-        '64 hex digits');
+    const fingerprint = field('record.field.announcement-fingerprint',
+        say('record.wanted.hex'));
     if (!HEX64.test(fingerprint.value)) {
-      throw readError('The announcement\'s fingerprint must be 64 lowercase ' +
-          'hex digits.', fingerprint.line, lines[fingerprint.line - 1],
-      'Announcement\'s fingerprint: 64 lowercase hex digits');
+      throw readError(
+          texts().say('record.error.announcement-fingerprint'),
+          fingerprint.line, lines[fingerprint.line - 1],
+          fieldLine([say('record.field.announcement-fingerprint'),
+            say('record.wanted.lowercase-hex')], language));
     }
-    const winners = count('Winners', 1);
-    const reserves = count('Reserves', 0);
+    const winners = count('record.field.winners', 'winners', 1);
+    const reserves = count('record.field.reserves', 'reserves', 0);
     if (prizes.length > 0 && prizes.length !== winners) {
-      const line = fields.get('Winners').line;
-      throw readError('The record names ' + prizes.length + ' prizes for ' +
-          plural(winners, 'winner', 'winners') + ': each winner wins one ' +
-          'prize.', line, lines[line - 1], 'as many prizes as winners');
+      const line = fields.get(say('record.field.winners')).line;
+      throw readError(texts().say('record.error.prizes-not-winners',
+          {prizes: prizes.length, count: winners}), line, lines[line - 1],
+      say('texts.wanted.prizes-as-winners'));
     }
-    const source = field('Seed source', 'drand quicknet round ... or a ' +
-        'value published later, in the announced form: ...');
-    // A round's number, or a value's form after the first ": ".
-    const round = /^drand quicknet round ([0-9]+)\b/.exec(source.value);
-    const form = round ? null : /^[^:]*: (.*)$/.exec(source.value);
+    const source = field('record.field.seed-source',
+        say('record.wanted.seed-source'));
+    // A round's number, or a value's form, where their texts put them.
+    const round = finder(say('texts.seed.round', {round: FOUND,
+      time: OTHER}), '[0-9]+').exec(source.value);
+    const form = round ? null : finder(say('record.seed-source.value',
+        {form: FOUND}), '[^]*').exec(source.value);
+    const either = {
+      drand: say('texts.seed.round', {round: say('record.wanted.round'),
+        time: elided}),
+      value: say('record.seed-source.value', {form: elided}),
+    };
     const sourceError = (message) => readError(message, source.line,
-        lines[source.line - 1], 'Seed source: drand quicknet round N, ' +
-        'published at ..., or: a value published later, in the announced ' +
-        'form: ...');
+        lines[source.line - 1], fieldLine([say('record.field.seed-source'),
+          say('record.wanted.either-source', either)], language));
     const inputs = {title, paperwork, announcementFingerprint:
       fingerprint.value, winners, reserves, prizes, lines: {}};
     for (const [name, {line}] of fields) inputs.lines[name] = line;
     try {
       if (round) {
         inputs.source = {kind: 'drand', round: readRound(round[1]),
-          signature: field('Round\'s signature', '96 hex digits').value};
+          signature: field('record.field.round-signature',
+              say('record.wanted.signature')).value};
       } else if (form) {
         inputs.source = {kind: 'value',
           form: Numora.publicDraw.parseValueForm(form[1])};
-        inputs.value = field('Value used', 'the value').value;
+        inputs.value = field('record.field.value-used',
+            say('record.wanted.value')).value;
       }
     } catch (error) {
       if (error.line !== undefined) throw error;
       throw sourceError(error.message);
     }
     if (!inputs.source) {
-      throw sourceError('The seed source must be "drand quicknet round N, ' +
-          'published at ..." or "a value published later, in the announced ' +
-          'form: ...", written exactly so.');
+      throw sourceError(texts().say('record.error.seed-source', either));
     }
-    const drawn = field('Drawn at', 'a time such as 2026-12-16 17:30:00 UTC');
+    const example = utc(EXAMPLE_TIME);
+    const drawn = field('record.field.drawn-at',
+        say('record.wanted.time', {example}));
     inputs.time = parseUtc(drawn.value);
     if (inputs.time === null) {
-      throw readError('"Drawn at" must be a time written as 2026-12-16 ' +
-          '17:30:00 UTC.', drawn.line, lines[drawn.line - 1],
-      'Drawn at: a time written as 2026-12-16 17:30:00 UTC');
+      const name = say('record.field.drawn-at');
+      throw readError(texts().say('record.error.drawn-at', {name, example}),
+          drawn.line, lines[drawn.line - 1],
+          fieldLine([name, say('record.wanted.drawn-at', {example})],
+              language));
     }
-    inputs.substitutions = readSubstitutions(lines, end, inputs);
+    inputs.substitutions = readSubstitutions(lines, end, inputs, language);
     return inputs;
   }
 
@@ -322,52 +365,64 @@ Numora.recordText = (function () {
   // at line index `end`), as makeRecord takes them: [{prize, time, reason,
   // line (where its first line is)}]; who lost and who got each prize is
   // left to the record made again. Two lines each, under their heading.
-  function readSubstitutions(lines, end, {winners, prizes}) {
-    const {readError, readCount, plural, parseUtc, lineAt,
-      normaliseText} = shared();
-    let at = lines.indexOf(SUBSTITUTIONS, end);
+  function readSubstitutions(lines, end, {winners, prizes}, language) {
+    const {readError, readCount, parseUtc, lineAt, normaliseText, readField,
+      fieldLine, finder, wordsBefore, FOUND, OTHER, utc} = shared();
+    const say = (key, values) => texts().sayIn(language, key, values);
+    const elided = say('texts.value.elided');
+    const heading = say('record.heading.substitutions');
+    let at = lines.indexOf(heading, end);
     while (at > 0 && lines[at - 1] !== '') {
-      at = lines.indexOf(SUBSTITUTIONS, at + 1);
+      at = lines.indexOf(heading, at + 1);
     }
     if (at < 0) return [];
     const substitutions = [];
-    const expected = (number) => 'Substitution ' + number + ', prize N, ' +
-        'at 2026-12-16 17:30:00 UTC: from ... to reserve R, ...';
+    const named = prizes.length > 0;
+    const reasonName = say('record.substitution.reason');
+    const reasonLine = fieldLine([reasonName, elided], language);
+    const example = utc(EXAMPLE_TIME);
+    // The values of a substitution's line that are not read.
+    const others = {name: OTHER, time: OTHER, from: OTHER, reserve: OTHER,
+      to: OTHER};
     for (at++; at < lines.length; at += 2) {
       const number = substitutions.length + 1;
       const line = lines[at];
-      const fault = (message) =>
-        readError(message, at + 1, line, expected(number));
-      const head = /^Substitution ([0-9]+), prize ([0-9]+)/.exec(line);
-      if (!head || head[1] !== String(number)) {
-        throw fault('Line ' + (at + 1) + ' of the record should begin ' +
-            'substitution ' + number + ': "Substitution ' + number +
-            ', prize ...".');
+      const fault = (message) => readError(message, at + 1, line,
+          say('record.wanted.substitution', {number, example}));
+      const head = substitutionText(named, {...others, number,
+        prize: FOUND}, language);
+      const found = finder(head, '[0-9]+').exec(line);
+      if (!found) {
+        throw fault(texts().say('record.error.substitution-start',
+            {line: at + 1, number, start: wordsBefore(head) + elided}));
       }
-      const prize = readCount(head[2], 1, at + 1, line, 'prize');
+      const prize = readCount(found[1], 1, at + 1, line, 'prize', language);
       if (prize > winners) {
-        throw fault('There is no prize ' + prize + ': the draw has ' +
-            plural(winners, 'prize', 'prizes') + '.');
+        throw fault(texts().say('record.error.no-prize',
+            {prize, count: winners}));
       }
-      const start = substitutionStart({prizes}, number, prize);
-      const time = line.startsWith(start) ?
-        parseUtc(line.slice(start.length, start.length + 23)) : null;
-      if (time === null) {
-        throw fault('Line ' + (at + 1) + ' of the record should read "' +
-            start + '" and a time such as 2026-12-16 17:30:00 UTC.');
+      const start = substitutionText(named, {...others, number, prize,
+        name: prizeName({prizes}, prize), time: FOUND}, language);
+      const time = finder(start, '[^]{23}').exec(line);
+      const when = time && parseUtc(time[1]);
+      if (!when) {
+        throw fault(texts().say('record.error.substitution-time',
+            {line: at + 1, start: wordsBefore(start), example}));
       }
-      const reason = lines[at + 1];
-      if (reason === undefined || !reason.startsWith('Reason: ')) {
-        throw readError('Line ' + (at + 2) + ' of the record should give ' +
-            'the reason for substitution ' + number + ': "Reason: ...".',
-        at + 2, lineAt(lines, at + 1), 'Reason: ...');
+      const reason = lines[at + 1] === undefined ? null :
+        readField(lines[at + 1], language);
+      if (!reason || reason.name !== reasonName) {
+        throw readError(texts().say('record.error.substitution-reason',
+            {line: at + 2, number, reason: reasonLine}), at + 2,
+        lineAt(lines, at + 1), reasonLine);
       }
       try {
-        normaliseText(reason, 'The reason for substitution ' + number);
+        normaliseText(reason.value, texts().say(
+            'record.subject.substitution-reason', {number}));
       } catch (error) {
-        throw readError(error.message, at + 2, reason, 'Reason: ...');
+        throw readError(error.message, at + 2, lines[at + 1], reasonLine);
       }
-      substitutions.push({prize, time, reason: reason.slice(8),
+      substitutions.push({prize, time: when, reason: reason.value,
         line: at + 1});
     }
     return substitutions;

@@ -13,19 +13,31 @@ const BUILT = {'curves.js': 'NUMORA_CURVES', 'csv.js': 'NUMORA_CSV'};
 
 // The context, its Numora made with the version given (which a record
 // names); globals: more of the page's global object, such as a test's own
-// document or clock. What a script declares with class or const is the
-// context's, not its global object's: read it with vm.runInContext(name,
-// context).
-export function loadScripts(names, {version, globals = {}} = {}) {
+// document or clock; change: for a script's name, a function that gives
+// the source to run in the place of the script's own (a table of texts
+// with a sentence reworded, say). What a script declares with class or
+// const is the context's, not its global object's: read it with
+// vm.runInContext(name, context).
+export function loadScripts(names, options = {}) {
+  const {version, globals = {}, change = {}} = options;
+  const scripts = scriptsFor(names);
+  // A change to a script that is not loaded would change nothing.
+  const unloaded = Object.keys(change).filter((name) =>
+    !scripts.includes(name));
+  if (unloaded.length > 0) {
+    throw new Error('Changed but not loaded: ' + unloaded.join(', '));
+  }
   const context = vm.createContext({TextEncoder, TextDecoder,
     URLSearchParams, Numora: {version}, ...globals});
-  for (const name of scriptsFor(names)) {
+  for (const name of scripts) {
     let file = new URL('../' + name, import.meta.url);
     if (BUILT[name]) {
       file = process.env[BUILT[name]];
       if (!file) throw new Error(`Set ${BUILT[name]} to the build's ${name}`);
     }
-    vm.runInContext(fs.readFileSync(file, 'utf8'), context, {filename: name});
+    const source = fs.readFileSync(file, 'utf8');
+    vm.runInContext(change[name] ? change[name](source) : source, context,
+        {filename: name});
   }
   return context;
 }

@@ -3,9 +3,9 @@
 // published, offline, against the chain's public key. The curve arithmetic
 // and SHA-256 are curves.js's (NumoraCurves, bundled from @noble/curves and
 // @noble/hashes by the build); the hex and hashing helpers are
-// public_draw.js's, which must be loaded too. It runs in the page and, for
+// plain_text.js's, which must be loaded too. It runs in the page and, for
 // its tests and numora-check.js, under node.
-// Needs: curves.js, public_draw.js.
+// Needs: curves.js, plain_text.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -42,7 +42,7 @@ Numora.drand = (function () {
       '38512bf6730d2a0f6b0f6241eabfffeb153ffffb9feffffffffaaab');
   const X_BITS = (1n << 381n) - 1n;
 
-  // White space as public_draw.js reads it: ASCII's six characters.
+  // White space as plain_text.js reads it: ASCII's six characters.
   const trim = (text) => Numora.publicDraw.trim(text);
   const spaces = () => Numora.publicDraw.SPACES;
   const MS_PER_S = 1000;

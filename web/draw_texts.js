@@ -6,7 +6,7 @@
 // again and compare them line by line; their readers take back those
 // inputs and leave the rest of each text to that comparison. DOM-free: the
 // page, numora-check.js and the tests under node use it.
-// Needs: public_draw.js, drand.js.
+// Needs: plain_text.js, console_draw.js, drand.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

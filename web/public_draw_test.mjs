@@ -17,7 +17,7 @@ import {pathToFileURL} from 'node:url';
 import {loadScripts} from './tests/load_scripts.mjs';
 import {readPublishedSeeds} from '../tests/published_seeds_reader.mjs';
 
-const Numora = loadScripts(['record_check.js']).Numora;
+const Numora = loadScripts(['record_check.js', 'find_entry.js']).Numora;
 const drand = Numora.drand;
 const rules = Numora.publicDraw;
 

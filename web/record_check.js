@@ -5,7 +5,8 @@
 // line. With the announcement, it also makes that again, and confirms that
 // the record names it and follows it. No DOM: the page, numora-check.js and
 // the tests under node use it alike.
-// Needs: public_draw.js, drand.js, announcement_text.js, record_text.js.
+// Needs: value_form.js, entrants_list.js, drand.js, announcement_text.js,
+// record_text.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

@@ -15,7 +15,8 @@ import path from 'node:path';
 import {loadScripts} from './tests/load_scripts.mjs';
 
 const VERSION = process.env.NUMORA_VERSION;
-const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
+const Numora = loadScripts(['record_check.js', 'find_entry.js'],
+    {version: VERSION}).Numora;
 const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
   recordCheck} = Numora;
 

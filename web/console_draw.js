@@ -1,6 +1,7 @@
 // The public draw as the console program makes it: how many it draws, the
 // range a list is drawn from, its command line, and the entries its
 // numbers name. (Numora.publicDraw: see plain_text.js.)
+// Needs: plain_text.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 Numora.publicDraw = Numora.publicDraw || {};
@@ -11,26 +12,30 @@ Numora.publicDraw = Numora.publicDraw || {};
   const MOST_DRAWN = 32767;
   const MOST_ENTRANTS = 65536;
 
-  function plural(count, one, many) {
-    return count + ' ' + (count === 1 ? one : many);
-  }
-
   // Why a draw of `places` winners and reserves cannot be made from a list
   // of `entrants`, '' when it can: the numbers drawn never repeat, so each
   // place needs an entrant of its own. The page says it before the draw,
   // and the check of a record that names more.
   function tooFewEntrants(places, entrants) {
-    return places <= entrants ? '' : 'There are ' + places + ' winners and ' +
-        'reserves but only ' + plural(entrants, 'entrant', 'entrants') +
-        ': each entrant is drawn at most once.';
+    return places <= entrants ? '' :
+      rules.say('rules.places.too-few-entrants', {places, count: entrants});
   }
 
+  // What the places of a draw are, for tooManyDrawn: its winners and
+  // reserves, or its named prizes.
+  const TOO_MANY = {
+    places: 'rules.places.too-many',
+    prizes: 'rules.prizes.too-many',
+    // As callers named the places before they were given by kind.
+    'winners and reserves': 'rules.places.too-many',
+  };
+
   // Why a draw of `count` places cannot be made, '' when it can: the
-  // console program draws at most MOST_DRAWN numbers a round. what: what
-  // the places are, 'winners and reserves' or 'prizes'.
-  function tooManyDrawn(count, what) {
-    return count <= MOST_DRAWN ? '' : 'There are ' + count + ' ' + what +
-        '; a draw gives at most ' + MOST_DRAWN + '.';
+  // console program draws at most MOST_DRAWN numbers a round. kind: what
+  // the places are, 'places' (winners and reserves) or 'prizes'.
+  function tooManyDrawn(count, kind) {
+    return count <= MOST_DRAWN ? '' :
+      rules.say(TOO_MANY[kind], {count, most: MOST_DRAWN});
   }
 
   // The range a list of `entrants` is drawn from: 1 to entrants while the
@@ -76,12 +81,12 @@ Numora.publicDraw = Numora.publicDraw || {};
   async function drawEntries({seed, count, entrants, drawNumbers}) {
     const numbers = await drawNumbers(drawArgs(seed, count, entrants));
     if (numbers.length !== count) {
-      throw new Error('The draw gave ' + numbers.length + ' numbers, not ' +
-          count + '.');
+      rules.fail(rules.say('rules.draw.wrong-count',
+          {given: numbers.length, count}));
     }
     const entries = entryNumbers(numbers, entrants);
     if (!entries.every((entry) => entry >= 1 && entry <= entrants)) {
-      throw new Error('The draw gave a number outside the list.');
+      rules.fail(rules.say('rules.draw.outside-list'));
     }
     return entries;
   }

@@ -2,7 +2,7 @@
 // names (and prizes) a reader could take for one another, that hide
 // characters, mix alphabets or read like the record's own words, with the
 // warnings that say so. (Numora.publicDraw: see plain_text.js.)
-// Needs: plain_text.js, console_draw.js.
+// Needs: plain_text.js, console_draw.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 Numora.publicDraw = Numora.publicDraw || {};
@@ -13,6 +13,12 @@ Numora.publicDraw = Numora.publicDraw || {};
   const LATIN = /\p{Script=Latin}/u;
   const OTHER_SCRIPTS = [['Cyrillic', /\p{Script=Cyrillic}/u],
     ['Greek', /\p{Script=Greek}/u]];
+  // Each alphabet's name in the warnings.
+  const SCRIPT_NAMES = {
+    Latin: 'list.script.latin',
+    Cyrillic: 'list.script.cyrillic',
+    Greek: 'list.script.greek',
+  };
 
   // Cyrillic and Greek letters that are drawn as a Latin letter, in one
   // case or both, and that Latin letter; each pair of cases goes to one
@@ -93,25 +99,23 @@ Numora.publicDraw = Numora.publicDraw || {};
   // own. A line with no visible character is refused: an Error whose line
   // is the line's number.
   function normaliseEntrants(text) {
-    const lines = rules.fileLines(text, 'the list');
+    const lines = rules.fileLines(text, 'rules.file.list');
     const names = [];
     lines.forEach((line, index) => {
       const name = rules.trim(line);
       if (name === '') return;
-      rules.checkCharacters(name, 'Line ' + (index + 1) + ' of the list',
-          index + 1);
+      rules.checkCharacters(name,
+          {key: 'list.subject.line', values: {line: index + 1}}, index + 1);
       if (BLANK.test(name)) {
-        rules.fail('Line ' + (index + 1) + ' of the list has no visible ' +
-            'character (only ' + rules.codePoints(name).join(', ') +
-            '): write a name there, or remove the line.', index + 1);
+        rules.fail(rules.say('list.read.blank-line', {line: index + 1,
+          characters: rules.joined(rules.codePoints(name))}), index + 1);
       }
       names.push(name);
     });
-    if (names.length === 0) rules.fail('The list has no entrants.');
+    if (names.length === 0) rules.fail(rules.say('list.read.empty'));
     if (names.length > rules.MOST_ENTRANTS) {
-      rules.fail('The list has ' + names.length + ' entrants; a draw takes ' +
-          'at most ' + rules.MOST_ENTRANTS + ', as many as the numbers it ' +
-          'can draw from.');
+      rules.fail(rules.say('list.read.too-many',
+          {count: names.length, most: rules.MOST_ENTRANTS}));
     }
     const times = new Map();
     const hidden = [];
@@ -142,21 +146,37 @@ Numora.publicDraw = Numora.publicDraw || {};
       mixed, recordWords};
   }
 
-  const quoted = (name) => '"' + rules.showName(name) + '"';
+  // The alphabets a name mixes, as the warnings name them: "Latin and
+  // Cyrillic".
+  function scriptNames(scripts) {
+    return rules.joined(scripts.map((script) =>
+      rules.say(SCRIPT_NAMES[script])), 'rules.join.and');
+  }
 
   // Entrant `number` of the list as the warnings name it, "Alice" (entry
-  // 3), with `more` before the closing parenthesis: quoted, since a name
-  // may itself hold a comma or "(entry".
-  function entrant(list, number, more = '') {
-    return quoted(list.names[number - 1]) + ' (entry ' + number + more + ')';
+  // 3), and with the alphabets it mixes, "Alice" (entry 4, Latin and
+  // Cyrillic): quoted, since a name may itself hold a comma or "(entry".
+  // The one way the rules name an entry of the list.
+  function entrant(list, number, scripts = null) {
+    const name = rules.showName(list.names[number - 1]);
+    return scripts ? rules.say('list.warning.entry-scripts',
+        {name, entry: number, scripts: scriptNames(scripts)}) :
+      rules.say('list.warning.entry', {name, entry: number});
+  }
+
+  // A warning: the sentence `key` naming the entries of the list given
+  // ({entrant, scripts}), '' for none.
+  function entriesWarning(key, list, entries) {
+    return entries.length === 0 ? '' : rules.say(key,
+        {entries: rules.joined(entries.map((entry) =>
+          entrant(list, entry.entrant, entry.scripts)))});
   }
 
   // The sentence that names the list's names that read like the record's
   // words (normaliseEntrants' recordWords), '' for none.
   function recordWordsWarning(list) {
-    return list.recordWords.length === 0 ? '' : 'Names that read like the ' +
-        'record\'s own words: ' + list.recordWords.map((entry) =>
-      entrant(list, entry.entrant)).join(', ') + '.';
+    return entriesWarning('list.warning.record-words', list,
+        list.recordWords);
   }
 
   // What a reader of the list should know of names that look alike, hide
@@ -167,22 +187,14 @@ Numora.publicDraw = Numora.publicDraw || {};
   // entries, as prizeWarnings does, so that a reader sees which entry is
   // which spelling.
   function listWarnings(list) {
-    const sentences = list.lookAlikes.map((group) => 'Names that look ' +
-        'alike, each an entry of its own: ' + group.entrants.map((number) =>
-      entrant(list, number)).join(', ') + '.');
-    if (list.hidden.length > 0) {
-      sentences.push('Names with characters that show nothing: ' +
-          list.hidden.map((entry) => entrant(list, entry.entrant))
-              .join(', ') + '.');
-    }
-    if (list.mixed.length > 0) {
-      sentences.push('Names that mix Latin letters with Cyrillic or Greek ' +
-          'ones: ' + list.mixed.map((entry) => entrant(list, entry.entrant,
-          ', ' + entry.scripts.join(' and '))).join(', ') + '.');
-    }
-    const words = recordWordsWarning(list);
-    if (words !== '') sentences.push(words);
-    return sentences;
+    return [
+      ...list.lookAlikes.map((group) => entriesWarning(
+          'list.warning.look-alike', list,
+          group.entrants.map((number) => ({entrant: number})))),
+      entriesWarning('list.warning.hidden', list, list.hidden),
+      entriesWarning('list.warning.mixed', list, list.mixed),
+      recordWordsWarning(list),
+    ].filter(Boolean);
   }
 
   // What a reader of the announcement should know of prizes (their names,
@@ -192,22 +204,26 @@ Numora.publicDraw = Numora.publicDraw || {};
   // each prize and names its winner beside it, so they cannot be taken for
   // one another.
   function prizeWarnings(prizes) {
-    return alikeGroups(prizes).map((group) => 'Prizes whose names look ' +
-        'alike, each a prize of its own: ' + group.numbers.map((number) => {
+    const prize = (number) => {
+      const name = rules.showName(prizes[number - 1]);
       const scripts = mixedScripts(prizes[number - 1]);
-      return quoted(prizes[number - 1]) + ' (prize ' + number +
-          (scripts ? ', ' + scripts.join(' and ') : '') + ')';
-    }).join(', ') + '.');
+      return scripts ? rules.say('list.warning.prize-scripts',
+          {name, prize: number, scripts: scriptNames(scripts)}) :
+        rules.say('list.warning.prize', {name, prize: number});
+    };
+    return alikeGroups(prizes).map((group) => rules.say(
+        'list.warning.prizes-alike',
+        {prizes: rules.joined(group.numbers.map(prize))}));
   }
 
   // The fingerprint of a list's normalised text (normaliseEntrants' text):
   // its SHA-256 as 64 lowercase hex digits, what sha256sum says of the file.
   function fingerprint(normalisedText) {
-    return rules.sha256Hex(normalisedText, 'The list');
+    return rules.sha256Hex(normalisedText, 'list.subject.list');
   }
 
   Object.assign(rules, {
     normaliseEntrants, listWarnings, recordWordsWarning, prizeWarnings,
-    lookAlikeKey, fingerprint, quoted,
+    lookAlikeKey, fingerprint, entrant,
   });
 })(Numora.publicDraw);

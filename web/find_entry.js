@@ -1,6 +1,6 @@
 // An entrant looking up their own entry in a list, and what the draw gave
 // it. (Numora.publicDraw: see plain_text.js.)
-// Needs: entrants_list.js.
+// Needs: entrants_list.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 Numora.publicDraw = Numora.publicDraw || {};
@@ -15,8 +15,9 @@ Numora.publicDraw = Numora.publicDraw || {};
   // place}]), alike ([{name, entry}]: other entries that look the same),
   // answer (sentences)}.
   function findEntry(query, list, drawn) {
+    const say = rules.say;
     const name = rules.trim(query);
-    const quoted = '"' + rules.showName(name) + '"';
+    const shownName = rules.showName(name);
     const key = rules.lookAlikeKey(name);
     const entries = [];
     const alike = [];
@@ -28,58 +29,57 @@ Numora.publicDraw = Numora.publicDraw || {};
     });
     const places = [];
     const sentences = [];
-    // " (First prize: a bicycle)" where the prizes have names.
-    const prizeNamed = (prize) => drawn && drawn.prizes &&
-        drawn.prizes.length > 0 ? ' (' + drawn.prizes[prize - 1] + ')' : '';
+    // A sentence of a draw's prize `prize`: the text `named`, which gives
+    // the prize's name, where the prizes have names; else `numbered`.
+    const ofPrize = (numbered, named, prize, values) =>
+      drawn.prizes && drawn.prizes.length > 0 ?
+        say(named, {...values, name: drawn.prizes[prize - 1]}) :
+        say(numbered, values);
     if (entries.length === 0) {
-      sentences.push(quoted + ' is not in the list: a name must be ' +
-          'written exactly as the list has it.');
+      sentences.push(say('list.find.missing', {name: shownName}));
     } else {
-      sentences.push(quoted + ' is ' + (entries.length === 1 ?
-        'entry ' + entries[0] : 'entries ' + entries.join(', ')) +
-          ' of the list.');
+      sentences.push(say('list.find.entries', {name: shownName,
+        count: entries.length, entries: rules.joined(entries)}));
       if (drawn) {
         for (const entry of entries) {
           const won = drawn.winners.indexOf(entry);
           const kept = drawn.reserves.indexOf(entry);
           if (won >= 0) {
             places.push({entry, kind: 'winner', place: won + 1});
-            sentences.push('Entry ' + entry + ' is winner ' + (won + 1) +
-                prizeNamed(won + 1) + '.');
+            sentences.push(ofPrize('list.find.winner',
+                'list.find.winner-prize', won + 1, {entry, place: won + 1}));
           } else if (kept >= 0) {
             places.push({entry, kind: 'reserve', place: kept + 1});
-            sentences.push('Entry ' + entry + ' is reserve ' + (kept + 1) +
-                '.');
+            sentences.push(say('list.find.reserve',
+                {entry, place: kept + 1}));
           }
         }
         for (const made of drawn.substitutions || []) {
+          const values = {number: made.number, prize: made.prize,
+            reserve: made.reserve};
           if (entries.includes(made.from)) {
-            sentences.push('Substitution ' + made.number + ' took prize ' +
-                made.prize + prizeNamed(made.prize) + ' from entry ' +
-                made.from + ' and gave it to reserve ' + made.reserve + '.');
+            sentences.push(ofPrize('list.find.substitution-from',
+                'list.find.substitution-from-prize', made.prize,
+                {...values, entry: made.from}));
           }
           if (entries.includes(made.to)) {
-            sentences.push('Substitution ' + made.number + ' gave prize ' +
-                made.prize + prizeNamed(made.prize) + ' to entry ' + made.to +
-                ', reserve ' + made.reserve + '.');
+            sentences.push(ofPrize('list.find.substitution-to',
+                'list.find.substitution-to-prize', made.prize,
+                {...values, entry: made.to}));
           }
         }
         if (places.length === 0) {
-          sentences.push(entries.length === 1 ?
-            'It is neither a winner nor a reserve.' :
-            'None of them is a winner or a reserve.');
+          sentences.push(say('list.find.not-drawn', {count: entries.length}));
         }
       } else {
-        sentences.push('Check the draw with its record to see whether ' +
-            (entries.length === 1 ? 'it' : 'any of them') + ' won.');
+        sentences.push(say('list.find.not-checked', {count: entries.length}));
       }
     }
     if (alike.length > 0) {
-      sentences.push('Names that look alike but are other entries: ' +
-          alike.map((other) => '"' + rules.showName(other.name) +
-              '" (entry ' + other.entry + ')').join(', ') + '.');
+      sentences.push(say('list.find.look-alike', {entries: rules.joined(
+          alike.map((other) => rules.entrant(list, other.entry)))}));
     }
-    return {entries, places, alike, answer: sentences.join(' ')};
+    return {entries, places, alike, answer: rules.sentences(sentences)};
   }
 
   Object.assign(rules, {

@@ -1,13 +1,15 @@
 // How the public draw reads text, as the console programs and sha256sum
 // read it: ASCII white space trimmed and made one space, characters that
 // have no UTF-8 bytes or show nothing, the lines of a file and the line
-// ends that only some programs see, and text's SHA-256. SHA-256 is
-// curves.js's (NumoraCurves, bundled from @noble/hashes by the build), so
-// that the page works wherever it is served, plain http included. The
-// rules of the public draw (Numora.publicDraw) are in this file and in
-// console_draw.js, value_form.js, entrants_list.js and find_entry.js; they
-// run in the page and, for their tests and numora-check.js, under node.
-// Needs: curves.js.
+// ends that only some programs see, and text's SHA-256; and how the rules'
+// messages put their texts together (texts_en_check.js): a phrase given by
+// key, items joined, a quote cut short. SHA-256 is curves.js's
+// (NumoraCurves, bundled from @noble/hashes by the build), so that the page
+// works wherever it is served, plain http included. The rules of the public
+// draw (Numora.publicDraw) are in this file and in console_draw.js,
+// value_form.js, entrants_list.js and find_entry.js; they run in the page
+// and, for their tests and numora-check.js, under node.
+// Needs: curves.js, texts.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 Numora.publicDraw = Numora.publicDraw || {};
@@ -25,10 +27,11 @@ Numora.publicDraw = Numora.publicDraw || {};
   // NEL, VT and FF. A file that holds one reads as two files.
   const ODD_BREAKS = /[\r\u2028\u2029\u0085\v\f]/;
   const ODD_BREAK_NAMES = {
-    '\r': 'a carriage return (CR) without a line feed after it',
-    '\u2028': 'a line separator', '\u2029': 'a paragraph separator',
-    '\u0085': 'a next-line character (NEL)', '\v': 'a vertical tab',
-    '\f': 'a form feed',
+    '\r': 'rules.line-end.cr',
+    '\u2028': 'rules.line-end.line-separator',
+    '\u2029': 'rules.line-end.paragraph-separator',
+    '\u0085': 'rules.line-end.nel', '\v': 'rules.line-end.vertical-tab',
+    '\f': 'rules.line-end.form-feed',
   };
   // A UTF-16 surrogate without its partner has no UTF-8 bytes: the
   // encoder would put U+FFFD in its place, so the text hashed would not
@@ -56,6 +59,51 @@ Numora.publicDraw = Numora.publicDraw || {};
   // into spaces is not among them.
   const UNSHOWN = /(?![\t\n\v\f\r])[\p{Cc}\p{Cf}\p{Default_Ignorable_Code_Point}\p{Zl}\p{Zp}]/gu;
 
+  // ---- The rules' words --------------------------------------------------
+
+  // The rules speak the language the page is shown in.
+  function say(key, values) {
+    return Numora.texts.say(key, values);
+  }
+
+  // What a message names a thing by, "The title", "Line 3 of the list":
+  // a text's key, {key, values} for a text with values, or the phrase
+  // itself where a caller has looked up its own text.
+  function phrase(what) {
+    if (what !== null && typeof what === 'object') {
+      return say(what.key, what.values);
+    }
+    return Numora.texts.has(what) ? say(what) : String(what);
+  }
+
+  // Items as one phrase: the text `between` (a key) between each two, and
+  // `last` before the last one, "A, B and C". The one way the rules join a
+  // list of items.
+  function joined(items, between = 'rules.join.comma', last = between) {
+    if (items.length < 2) return items.join('');
+    return items.slice(0, -1).join(say(between)) + say(last) +
+      items[items.length - 1];
+  }
+
+  // Sentences as one answer, those that are '' left out.
+  function sentences(list) {
+    return list.filter(Boolean).join(say('rules.join.sentences'));
+  }
+
+  // A stretch of text as a message quotes it: its hidden characters shown
+  // (showName), cut to its first `most` characters, or with fromEnd its
+  // last, and marked where it was cut.
+  function excerpt(text, most, {fromEnd = false} = {}) {
+    const all = Array.from(String(text));
+    if (all.length <= most) return showName(all.join(''));
+    const shown = showName((fromEnd ? all.slice(-most) : all.slice(0, most))
+        .join(''));
+    return fromEnd ? say('rules.quote.cut-start', {text: shown}) :
+      say('rules.quote.cut-end', {text: shown});
+  }
+
+  // ---- Reading ------------------------------------------------------------
+
   // Refuses: an Error with the message and, where given, the line it is at
   // (from 1) and the line as given.
   function fail(message, line, recorded) {
@@ -76,36 +124,35 @@ Numora.publicDraw = Numora.publicDraw || {};
     return trim(String(text).replace(SPACES, ' '));
   }
 
-  // Refuses a text whose UTF-8 bytes are not those it shows. what: "The
-  // published value", ...
+  // Refuses a text whose UTF-8 bytes are not those it shows. what: what
+  // holds it, as phrase takes it ('form.subject.value', ...).
   function checkCharacters(text, what, line) {
     if (LONE_SURROGATE.test(text)) {
-      fail(what + ' holds a broken character (half of a UTF-16 pair), ' +
-          'which has no UTF-8 form.', line);
+      fail(say('rules.characters.broken', {what: phrase(what)}), line);
     }
     if (text.includes(REPLACEMENT)) {
-      fail(what + ' holds the character U+FFFD (\uFFFD), which stands ' +
-          'where text was not valid UTF-8: its bytes are not known. Give ' +
-          'the text as published, in UTF-8.', line);
+      fail(say('rules.characters.replaced', {what: phrase(what)}), line);
     }
   }
 
   // A file's lines as sha256sum and sed read them: it is split at each LF,
   // a CR just before one going with it, and a byte order mark at its start
-  // is dropped. what: "the list", "the record", ... Throws an Error (with
-  // line and recorded) at the first line that holds a character that other
-  // programs take for a line end (ODD_BREAKS).
+  // is dropped. what: the file, as phrase takes it ('rules.file.list',
+  // 'rules.file.record', ...). Throws an Error (with line and recorded) at
+  // the first line that holds a character that other programs take for a
+  // line end (ODD_BREAKS).
   function fileLines(text, what) {
     const lines = String(text).replace(/^\uFEFF/, '').split(/\r?\n/);
     lines.forEach((line, index) => {
       const odd = ODD_BREAKS.exec(line);
       if (!odd) return;
-      fail('Line ' + (index + 1) + ' of ' + what + ' holds ' +
-          showName(odd[0]) + ', ' + ODD_BREAK_NAMES[odd[0]] + ', which ' +
-          'some programs take for the end of a line and others do not: ' +
-          'they would not all read the lines that this check reads. ' +
-          (odd[0] === '\r' ? 'Save the file with LF or CR-LF line ends.' :
-            'Remove it.'), index + 1, line);
+      // A lone CR goes when the file is saved with line ends of one kind;
+      // the others must be taken out.
+      const key = odd[0] === '\r' ? 'rules.line-end.lone-cr' :
+        'rules.line-end.odd';
+      fail(say(key, {line: index + 1, file: phrase(what),
+        character: showName(odd[0]), name: say(ODD_BREAK_NAMES[odd[0]])}),
+      index + 1, line);
     });
     return lines;
   }
@@ -136,16 +183,13 @@ Numora.publicDraw = Numora.publicDraw || {};
   }
 
   // Refuses a line an organiser writes that holds UNSHOWN characters,
-  // naming each as showName writes it. what: "The title", ...
+  // naming each as showName writes it. what: the line, as phrase takes it.
   function checkShown(text, what, line) {
     const found = [...new Set(String(text).match(UNSHOWN))].map(showName);
     if (found.length === 0) return;
-    fail(what + ' holds ' + (found.length === 1 ? found[0] +
-      ', a character that shows nothing or changes how the text around it ' +
-          'reads: remove it.' :
-      found.slice(0, -1).join(', ') + ' and ' + found[found.length - 1] +
-          ', characters that show nothing or change how the text around ' +
-          'them reads: remove them.'), line);
+    fail(say('rules.shown.unshown', {what: phrase(what), count: found.length,
+      characters: joined(found, 'rules.join.comma', 'rules.join.and')}),
+    line);
   }
 
   function utf8(text, what) {
@@ -156,8 +200,8 @@ Numora.publicDraw = Numora.publicDraw || {};
   function sha256(bytes) {
     const curves = globalThis.NumoraCurves;
     if (!curves) {
-      fail('curves.js is not loaded: the page needs it beside ' +
-          'plain_text.js to compute SHA-256.');
+      fail(say('rules.sha256.no-curves', {curves: 'curves.js',
+        script: 'plain_text.js'}));
     }
     return curves.sha256(bytes);
   }
@@ -195,7 +239,8 @@ Numora.publicDraw = Numora.publicDraw || {};
   }
 
   Object.assign(rules, {
-    SPACES, fail, trim, normalise, checkCharacters, fileLines, copyChanges,
-    checkShown, utf8, sha256, sha256Hex, toHex, fromHex, showName, codePoints,
+    SPACES, say, phrase, joined, sentences, excerpt, fail, trim, normalise,
+    checkCharacters, fileLines, copyChanges, checkShown, utf8, sha256,
+    sha256Hex, toHex, fromHex, showName, codePoints,
   });
 })(Numora.publicDraw);

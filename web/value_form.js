@@ -2,7 +2,7 @@
 // (the two must agree to the bit), and the form a value is announced in:
 // which values fit it, and the numbers each fills in.
 // (Numora.publicDraw: see plain_text.js.)
-// Needs: plain_text.js.
+// Needs: plain_text.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 Numora.publicDraw = Numora.publicDraw || {};
@@ -19,17 +19,12 @@ Numora.publicDraw = Numora.publicDraw || {};
   // lowercase hex digits. Gives {normalised, seed}.
   function seedFromValue(text) {
     const normalised = rules.normalise(text);
-    if (normalised === '') {
-      rules.fail('The published value is empty: give the value the seed ' +
-          'comes from.');
-    }
-    const digest = rules.sha256(rules.utf8(normalised, 'The published value'));
+    if (normalised === '') rules.fail(rules.say('rules.seed.empty-value'));
+    const digest = rules.sha256(rules.utf8(normalised, 'form.subject.value'));
     const u = new DataView(digest.buffer, digest.byteOffset).getBigUint64(0);
     return {normalised, seed: Number(u % SEED_COUNT) + 1};
   }
 
-  const FORM_EXAMPLE = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, ' +
-      'Superzahl #';
   const LETTER = /\p{L}/u;
 
   // A form's pieces, read from the left: "##" is the sign # itself, any
@@ -64,50 +59,43 @@ Numora.publicDraw = Numora.publicDraw || {};
   // published, or by whom, and any numbers would fit them.
   function parseValueForm(text) {
     const form = rules.normalise(text);
-    if (form === '') {
-      rules.fail('Write the form in which the value will be published, ' +
-          'with # for each number in it, such as "' + FORM_EXAMPLE + '".');
-    }
-    rules.checkCharacters(form, 'The value\'s form');
+    // The refusals show a form that passes.
+    const refuse = (key) => rules.fail(rules.say(key,
+        {example: rules.say('form.parse.example')}));
+    if (form === '') refuse('form.parse.empty');
+    rules.checkCharacters(form, 'form.subject.form');
     const pieces = formPieces(form);
-    if (!pieces.some((piece) => piece.place)) {
-      rules.fail('The form has no #: write # where each number of the value ' +
-          'will stand, such as "' + FORM_EXAMPLE + '" (## writes the sign ' +
-          '# itself).');
-    }
+    if (!pieces.some((piece) => piece.place)) refuse('form.parse.no-place');
     if (!pieces.some((piece) => !piece.place && LETTER.test(piece.text))) {
-      rules.fail('The form has no words: say in it what is published and by ' +
-          'whom, such as "' + FORM_EXAMPLE + '". Numbers alone do not say ' +
-          'which numbers they are.');
+      refuse('form.parse.no-words');
     }
     pieces.forEach((piece, i) => {
       if (!piece.place) return;
       const before = i > 0 ? pieces[i - 1].text.slice(-1) : '';
       const next = i + 1 < pieces.length ? pieces[i + 1].text[0] : '';
       if (/[0-9]/.test(before + next)) {
-        rules.fail('In the form, "' + (/[0-9]/.test(before) ? before + '#' :
-          '#' + next) + '" puts a number place (#) right beside another ' +
-            'number: put a space or a sign between them, so that the ' +
-            'numbers can be told apart.');
+        rules.fail(rules.say('form.parse.beside-number',
+            {pair: /[0-9]/.test(before) ? before + '#' : '#' + next}));
       }
     });
     return form;
   }
 
+  // How much of a value a message quotes, before or after where it points.
+  const QUOTED_MOST = 12;
+
   // Where in a value a message points: after the text before it.
   function after(before) {
-    if (before === '') return 'at its start';
-    const shown = Array.from(before).slice(-12).join('');
-    return 'after "' + (shown.length < before.length ? '…' : '') +
-        rules.showName(shown) + '"';
+    if (before === '') return rules.say('form.fit.at-start');
+    return rules.say('form.fit.after',
+        {text: rules.excerpt(before, QUOTED_MOST, {fromEnd: true})});
   }
 
   // What a stretch of text is, for a message: a quote, or the end.
   function quoteStart(text) {
-    if (text === '') return 'nothing more';
-    const shown = Array.from(text).slice(0, 12).join('');
-    return '"' + rules.showName(shown) +
-        (shown.length < text.length ? '…' : '') + '"';
+    if (text === '') return rules.say('form.fit.nothing-more');
+    return rules.say('form.fit.stretch',
+        {text: rules.excerpt(text, QUOTED_MOST)});
   }
 
   // A form as its value will read up to a place: its pieces from `from`
@@ -125,8 +113,8 @@ Numora.publicDraw = Numora.publicDraw || {};
   // Error that says where the value leaves the form.
   function fitValue(form, value) {
     const normalised = rules.normalise(value);
-    if (normalised === '') rules.fail('Paste the published value.');
-    rules.checkCharacters(normalised, 'The published value');
+    if (normalised === '') rules.fail(rules.say('form.fit.empty'));
+    rules.checkCharacters(normalised, 'form.subject.value');
     const pieces = formPieces(form);
     const numbers = [];
     let j = 0;
@@ -135,14 +123,12 @@ Numora.publicDraw = Numora.publicDraw || {};
       if (piece.place) {
         const digits = /^[0-9]+/.exec(rest);
         if (!digits) {
-          rules.fail('The value does not fit the announced form: ' +
-              after(normalised.slice(0, j)) + ' the form has a number ' +
-              '(#), and the value has ' + quoteStart(rest) + '.');
+          rules.fail(rules.say('form.fit.needs-number',
+              {where: after(normalised.slice(0, j)), rest: quoteStart(rest)}));
         }
         if (digits[0].length > 1 && digits[0][0] === '0') {
-          rules.fail('The value writes the number ' + digits[0] + ' with a ' +
-              'leading zero: write ' + digits[0].replace(/^0+(?=.)/, '') +
-              ', since each number has one way of being written.');
+          rules.fail(rules.say('form.fit.leading-zero', {number: digits[0],
+            bare: digits[0].replace(/^0+(?=.)/, '')}));
         }
         numbers.push(digits[0]);
         j += digits[0].length;
@@ -150,17 +136,17 @@ Numora.publicDraw = Numora.publicDraw || {};
       }
       for (let k = 0; k < piece.text.length; k++, j++) {
         if (normalised[j] !== piece.text[k]) {
-          rules.fail('The value does not fit the announced form: ' +
-              after(normalised.slice(0, j)) + ' the form goes on with ' +
-              quoteStart(piece.text.slice(k) + formText(pieces, i + 1)) +
-              ', and the value with ' + quoteStart(normalised.slice(j)) +
-              '.');
+          rules.fail(rules.say('form.fit.differs', {
+            where: after(normalised.slice(0, j)),
+            form: quoteStart(piece.text.slice(k) + formText(pieces, i + 1)),
+            rest: quoteStart(normalised.slice(j)),
+          }));
         }
       }
     });
     if (j < normalised.length) {
-      rules.fail('The value goes on where the announced form ends: ' +
-          quoteStart(normalised.slice(j)) + ' is more than the form holds.');
+      rules.fail(rules.say('form.fit.too-long',
+          {rest: quoteStart(normalised.slice(j))}));
     }
     return {value: normalised, numbers};
   }

@@ -35,8 +35,9 @@ Numora.recordCheck = (function () {
       differs: 'check.announcement.differs'},
   };
 
-  // Why a differing field matters, when its line alone does not say: by
-  // the field's name as the texts write it.
+  // Why a differing field matters, when its line alone does not say. By
+  // the field's name as the record writes it (record_text.js's words, in
+  // the record's language), the hint in the answer's.
   const HINTS = {
     'Numora version': 'check.hint.version',
     'Entrants': 'check.hint.list',
@@ -314,8 +315,8 @@ Numora.recordCheck = (function () {
     }
     if (announced.fingerprint !== inputs.announcementFingerprint) {
       throw refuseAt(recordLines, at('Announcement\'s fingerprint'),
-          say('check.follows.other-announcement'),
-          'Announcement\'s fingerprint: ' + announced.fingerprint);
+          say('check.follows.other-announcement'), shared().fieldLine(
+              ['Announcement\'s fingerprint', announced.fingerprint]));
     }
     const settings = announced.settings;
     // The record's fields as the announcement would have them: each that

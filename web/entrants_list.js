@@ -97,18 +97,21 @@ Numora.publicDraw = Numora.publicDraw || {};
   //   about an entry (see RECORD_WORDS), {name, entrant};
   // each in the order of first appearance. Every line stays an entry of its
   // own. A line with no visible character is refused: an Error whose line
-  // is the line's number.
-  function normaliseEntrants(text) {
-    const lines = rules.fileLines(text, 'rules.file.list');
+  // is the line's number. lineName(line): how the refusals name a line, as
+  // phrase takes it, where the list comes from elsewhere (a table's rows);
+  // "Line 3 of the list" by default.
+  function normaliseEntrants(text, {lineName = (line) =>
+    rules.lineOf('rules.file.list', line)} = {}) {
+    const lines = rules.fileLines(text, 'rules.file.list', lineName);
     const names = [];
     lines.forEach((line, index) => {
       const name = rules.trim(line);
       if (name === '') return;
-      rules.checkCharacters(name,
-          {key: 'list.subject.line', values: {line: index + 1}}, index + 1);
+      rules.checkCharacters(name, lineName(index + 1), index + 1);
       if (BLANK.test(name)) {
-        rules.fail(rules.say('list.read.blank-line', {line: index + 1,
-          characters: rules.joined(rules.codePoints(name))}), index + 1);
+        rules.fail(rules.say('list.read.blank-line',
+            {what: rules.phrase(lineName(index + 1)),
+              characters: rules.joined(rules.codePoints(name))}), index + 1);
       }
       names.push(name);
     });

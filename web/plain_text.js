@@ -76,6 +76,12 @@ Numora.publicDraw = Numora.publicDraw || {};
     return Numora.texts.has(what) ? say(what) : String(what);
   }
 
+  // Line `line` of a file as a message names it, "Line 3 of the list", as
+  // phrase takes it. file: the file, as phrase takes it ('rules.file.list').
+  function lineOf(file, line) {
+    return {key: 'rules.file.line', values: {line, file: phrase(file)}};
+  }
+
   // Items as one phrase: the text `between` (a key) between each two, and
   // `last` before the last one, "A, B and C". The one way the rules join a
   // list of items.
@@ -138,10 +144,11 @@ Numora.publicDraw = Numora.publicDraw || {};
   // A file's lines as sha256sum and sed read them: it is split at each LF,
   // a CR just before one going with it, and a byte order mark at its start
   // is dropped. what: the file, as phrase takes it ('rules.file.list',
-  // 'rules.file.record', ...). Throws an Error (with line and recorded) at
-  // the first line that holds a character that other programs take for a
-  // line end (ODD_BREAKS).
-  function fileLines(text, what) {
+  // 'rules.file.record', ...); lineName(line): a line of it as phrase takes
+  // it, where a caller names its lines otherwise. Throws an Error (with
+  // line and recorded) at the first line that holds a character that other
+  // programs take for a line end (ODD_BREAKS).
+  function fileLines(text, what, lineName = (line) => lineOf(what, line)) {
     const lines = String(text).replace(/^\uFEFF/, '').split(/\r?\n/);
     lines.forEach((line, index) => {
       const odd = ODD_BREAKS.exec(line);
@@ -150,7 +157,7 @@ Numora.publicDraw = Numora.publicDraw || {};
       // the others must be taken out.
       const key = odd[0] === '\r' ? 'rules.line-end.lone-cr' :
         'rules.line-end.odd';
-      fail(say(key, {line: index + 1, file: phrase(what),
+      fail(say(key, {what: phrase(lineName(index + 1)),
         character: showName(odd[0]), name: say(ODD_BREAK_NAMES[odd[0]])}),
       index + 1, line);
     });
@@ -239,7 +246,8 @@ Numora.publicDraw = Numora.publicDraw || {};
   }
 
   Object.assign(rules, {
-    SPACES, say, phrase, joined, sentences, excerpt, fail, trim, normalise,
+    SPACES, say, phrase, lineOf, joined, sentences, excerpt, fail, trim,
+    normalise,
     checkCharacters, fileLines, copyChanges, checkShown, utf8, sha256,
     sha256Hex, toHex, fromHex, showName, codePoints,
   });

@@ -487,6 +487,15 @@ test('a line with no visible character is refused with its number',
         assert.throws(() => rules.normaliseEntrants(text), (error) =>
           error.line === line && error.message.startsWith('Line ' + line));
       }
+      // A list read from elsewhere names its lines its own way, in every
+      // refusal of a line.
+      const lineName = (line) => 'The name in row ' + (line + 1);
+      for (const text of ['Ann\n\u200b', 'Ann\nB\ud800b', 'Ann\nB\u2028b']) {
+        assert.throws(() => rules.normaliseEntrants(text, {lineName}),
+            (error) => error.line === 2 &&
+              error.message.startsWith('The name in row 3 '),
+            JSON.stringify(text));
+      }
     });
 
 test('a list holds at most 65536 entrants', {timeout: 30000}, () => {

@@ -15,10 +15,12 @@ Numora.texts.add('en', {
   // A quoted stretch of text that was cut short, at its end or its start.
   'rules.quote.cut-end': '{text}…',
   'rules.quote.cut-start': '…{text}',
-  // The files whose lines are read, as a message names them.
+  // The files whose lines are read, as a message names them, and a line of
+  // one ({file}: rules.file.*).
   'rules.file.list': 'the list',
   'rules.file.record': 'the record',
   'rules.file.announcement': 'the announcement',
+  'rules.file.line': 'Line {line} of {file}',
 
   // ---- Reading text (plain_text.js) ------------------------------------
   // {what}: what holds the character, "The title", "Line 3 of the list".
@@ -34,15 +36,15 @@ Numora.texts.add('en', {
   'rules.line-end.nel': 'a next-line character (NEL)',
   'rules.line-end.vertical-tab': 'a vertical tab',
   'rules.line-end.form-feed': 'a form feed',
-  // {file}: rules.file.*; {character}: as shown, <U+2028>; {name}: the
-  // character's rules.line-end.* name.
-  'rules.line-end.lone-cr': 'Line {line} of {file} holds {character}, ' +
-      '{name}, which some programs take for the end of a line and others ' +
-      'do not: they would not all read the lines that this check reads. ' +
-      'Save the file with LF or CR-LF line ends.',
-  'rules.line-end.odd': 'Line {line} of {file} holds {character}, {name}, ' +
-      'which some programs take for the end of a line and others do not: ' +
-      'they would not all read the lines that this check reads. Remove it.',
+  // {what}: the line, rules.file.line; {character}: as shown, <U+2028>;
+  // {name}: the character's rules.line-end.* name.
+  'rules.line-end.lone-cr': '{what} holds {character}, {name}, which some ' +
+      'programs take for the end of a line and others do not: they would ' +
+      'not all read the lines that this check reads. Save the file with LF ' +
+      'or CR-LF line ends.',
+  'rules.line-end.odd': '{what} holds {character}, {name}, which some ' +
+      'programs take for the end of a line and others do not: they would ' +
+      'not all read the lines that this check reads. Remove it.',
   // count: how many characters are named in {characters}.
   'rules.shown.unshown': {
     one: '{what} holds {characters}, a character that shows nothing or ' +
@@ -106,11 +108,9 @@ Numora.texts.add('en', {
 
   // ---- The list of entrants (entrants_list.js) -------------------------
   'list.subject.list': 'The list',
-  'list.subject.line': 'Line {line} of the list',
-  // {characters}: U+200B, U+2060
-  'list.read.blank-line': 'Line {line} of the list has no visible ' +
-      'character (only {characters}): write a name there, or remove the ' +
-      'line.',
+  // {what}: the line, rules.file.line; {characters}: U+200B, U+2060
+  'list.read.blank-line': '{what} has no visible character (only ' +
+      '{characters}): write a name there, or remove the line.',
   'list.read.empty': 'The list has no entrants.',
   'list.read.too-many': 'The list has {count} entrants; a draw takes at ' +
       'most {most}, as many as the numbers it can draw from.',

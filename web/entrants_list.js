@@ -79,6 +79,9 @@ Numora.publicDraw = Numora.publicDraw || {};
   // "е" in with them.
   const RECORD_WORDS = /\(entry|\s[\u2012-\u2015\u2e3a\u2e3b\ufe58]\s/u;
 
+  // A line of the list as a refusal names it, "Line 3 of the list".
+  const listLine = (line) => rules.lineOf('rules.file.list', line);
+
   // The list of entrants, one a line (read as fileLines reads it), each
   // line trimmed of ASCII white space and blank lines dropped. Gives
   // {text, names, count, fingerprint, repeated, lookAlikes, hidden, mixed,
@@ -99,9 +102,8 @@ Numora.publicDraw = Numora.publicDraw || {};
   // own. A line with no visible character is refused: an Error whose line
   // is the line's number. lineName(line): how the refusals name a line, as
   // phrase takes it, where the list comes from elsewhere (a table's rows);
-  // "Line 3 of the list" by default.
-  function normaliseEntrants(text, {lineName = (line) =>
-    rules.lineOf('rules.file.list', line)} = {}) {
+  // listLine's "Line 3 of the list" by default.
+  function normaliseEntrants(text, {lineName = listLine} = {}) {
     const lines = rules.fileLines(text, 'rules.file.list', lineName);
     const names = [];
     lines.forEach((line, index) => {

@@ -23,6 +23,8 @@ Numora.recordCheck = (function () {
   const say = (key, values) => Numora.texts.say(key, values);
   const sentences = (list) => rules().sentences(list);
 
+  // ---- A text made again, compared line by line -------------------------
+
   // The texts a check compares, by what: the file as read, and the
   // sentences that say where it differs from the text made again.
   const TEXTS = {
@@ -139,6 +141,8 @@ Numora.recordCheck = (function () {
     return {settings, text: made,
       fingerprint: rules().sha256Hex(made, 'check.subject.announcement')};
   }
+
+  // ---- The check of a record ---------------------------------------------
 
   // What an announcement given as nothing but white space is: a failed
   // download or copy, not an announcement, and never the same as none.

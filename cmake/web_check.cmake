@@ -2,7 +2,7 @@
 # program for node, from the same scripts the page loads (curves.js, the
 # bundle of the curve and SHA-256, then the DOM-free modules) and the
 # console's own part, check_console.js, in one file beside numora.js.
-#   cmake "-DSCRIPTS=<sources>/web/public_draw.js;..." -DCURVES=curves.js
+#   cmake "-DSCRIPTS=<sources>/web/plain_text.js;..." -DCURVES=curves.js
 #         -DVERSION=1.1.0 -DOUT=numora-check.js -P web_check.cmake
 # SCRIPTS are the scripts in the page's order (web/script_order.mjs), the
 # console's own last.

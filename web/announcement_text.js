@@ -2,7 +2,7 @@
 // draw's settings, and read back to them for a check that makes it again
 // and compares it line by line. Its fingerprint, the SHA-256 of this exact
 // text, is the record's to carry. DOM-free.
-// Needs: draw_texts.js, texts_en_record.js.
+// Needs: value_form.js, draw_texts.js, texts_en_record.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

@@ -4,16 +4,21 @@
 // beside it. It prints the page's answer and exits 0 when the record is
 // correct, 1 when it is not, and 2 for bad usage or a check that could not
 // be made (a clear line on standard error).
-// Needs: record_check.js.
+// Its words are the check's (texts_en_check.js), in the language the
+// texts are shown in.
+// Needs: record_check.js, texts_en_check.js.
 'use strict';
 (function () {
   const fs = require('fs');
   const path = require('path');
   const {execFile} = require('child_process');
-  const USAGE = 'usage: node numora-check.js RECORD ENTRANTS [ANNOUNCEMENT]';
+  const say = (key, values) => Numora.texts.say(key, values);
+  const usage = () => say('check.console.usage',
+      {command: 'node numora-check.js'});
 
   function stop(message) {
-    process.stderr.write('numora-check: ' + message + '\n');
+    process.stderr.write(say('check.console.error',
+        {program: 'numora-check', message}) + '\n');
     process.exitCode = 2;
   }
 
@@ -21,7 +26,8 @@
     try {
       return fs.readFileSync(file, 'utf8');
     } catch (error) {
-      throw new Error('cannot read ' + file + ': ' + error.message);
+      throw new Error(say('check.console.cannot-read',
+          {file, reason: error.message}));
     }
   }
 
@@ -33,8 +39,9 @@
       execFile(process.execPath, args, {timeout: 60000},
           (error, stdout, stderr) => {
             if (error) {
-              reject(new Error('node ' + args.join(' ') + ' failed: ' +
-                  (stderr.trim() || error.message)));
+              reject(new Error(say('check.console.draw-failed',
+                  {command: ['node', ...args].join(' '),
+                    reason: stderr.trim() || error.message})));
             } else {
               resolve(Numora.publicDraw.numbersIn(stdout));
             }
@@ -44,8 +51,7 @@
 
   const args = process.argv.slice(2);
   if (args.length < 2 || args.length > 3) {
-    stop('give the record and the list of entrants, and the announcement ' +
-        'if you have it.\n' + USAGE);
+    stop(say('check.console.arguments', {usage: usage()}));
     return;
   }
   let files;
@@ -60,9 +66,8 @@
   const [record, entrants, announcement = null] = files;
   if (announcement !== null &&
       Numora.publicDraw.normalise(announcement) === '') {
-    stop(args[2] + ' is empty or only white space: give the announcement ' +
-        'as it was published, or leave it out to check the record alone.\n' +
-        USAGE);
+    stop(say('check.console.empty-announcement',
+        {file: args[2], usage: usage()}));
     return;
   }
   Numora.recordCheck.checkRecord({record, entrants, announcement,
@@ -70,7 +75,7 @@
     try {
       fs.writeSync(1, result.answer + '\n');
     } catch (error) {
-      stop('cannot write the answer: ' + error.message);
+      stop(say('check.console.cannot-write', {reason: error.message}));
       return;
     }
     process.exitCode = result.correct ? 0 : 1;

@@ -3,7 +3,7 @@
 // numora-check.js checks it; and Find my entry, which looks up an entrant
 // in that list. A record that checked correct can be taken on to Draw, to
 // record a prize not claimed in it.
-// Needs: texts_en_public.js, record_check.js, public_form.js,
+// Needs: texts_en_public.js, find_entry.js, record_check.js, public_form.js,
 // worker_client.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};

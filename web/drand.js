@@ -3,9 +3,10 @@
 // published, offline, against the chain's public key. The curve arithmetic
 // and SHA-256 are curves.js's (NumoraCurves, bundled from @noble/curves and
 // @noble/hashes by the build); the hex and hashing helpers are
-// public_draw.js's, which must be loaded too. It runs in the page and, for
-// its tests and numora-check.js, under node.
-// Needs: curves.js, public_draw.js.
+// plain_text.js's, which must be loaded too; its words are in
+// texts_en_check.js. It runs in the page and, for its tests and
+// numora-check.js, under node.
+// Needs: curves.js, plain_text.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -42,28 +43,35 @@ Numora.drand = (function () {
       '38512bf6730d2a0f6b0f6241eabfffeb153ffffb9feffffffffaaab');
   const X_BITS = (1n << 381n) - 1n;
 
-  // White space as public_draw.js reads it: ASCII's six characters.
+  // White space as plain_text.js reads it: ASCII's six characters.
   const trim = (text) => Numora.publicDraw.trim(text);
   const spaces = () => Numora.publicDraw.SPACES;
   const MS_PER_S = 1000;
 
-  const MESSAGES = {
-    noCurves: 'curves.js is not loaded: the page needs it beside ' +
-        'drand.js to check a round\'s signature.',
-    notGenuine: 'The signature does not verify against drand quicknet\'s ' +
-        'public key: this is not a genuine quicknet round, or it was ' +
-        'changed.',
-    pasteForm: 'Paste the round as drand publishes it, ' +
-        '{"round": ..., "randomness": "...", "signature": "..."}, or its ' +
-        'round number and signature separated by a space or a line break.',
-  };
+  // The shape of the JSON drand publishes a round in, as a refusal shows
+  // it.
+  const JSON_SHAPE = '{"round": ..., "randomness": "...", "signature": ' +
+      '"..."}';
 
-  function fail(message) {
-    throw new Error(message);
+  const say = (key, values) => Numora.publicDraw.say(key, values);
+
+  // Refuses: an Error with the text `key` and its values.
+  function fail(key, values) {
+    throw new Error(say(key, values));
+  }
+
+  // Refuses a paste that is no round: with what is wrong with it (the text
+  // `key`) where more can be said, then how to paste a round.
+  function failPaste(key = null, values = {}) {
+    throw new Error(Numora.publicDraw.sentences([key && say(key, values),
+      say('drand.paste.shape', {json: JSON_SHAPE})]));
   }
 
   function helpers() {
-    if (!globalThis.NumoraCurves) fail(MESSAGES.noCurves);
+    if (!globalThis.NumoraCurves) {
+      fail('drand.round.no-curves', {curves: 'curves.js',
+        script: 'drand.js'});
+    }
     return Numora.publicDraw;
   }
 
@@ -71,7 +79,7 @@ Numora.drand = (function () {
 
   function checkRoundNumber(round) {
     if (!Number.isSafeInteger(round) || round < 1) {
-      fail('A round is a whole number from 1 up, not ' + String(round) + '.');
+      fail('drand.round.not-whole', {round: String(round)});
     }
   }
 
@@ -82,11 +90,10 @@ Numora.drand = (function () {
     // A Date, from this script's realm or another (a test's, a frame's).
     const ms = Object.prototype.toString.call(date) === '[object Date]' ?
         date.getTime() : date;
-    if (!Number.isSafeInteger(ms)) fail('That is not a valid time.');
+    if (!Number.isSafeInteger(ms)) fail('drand.time.invalid');
     const sinceGenesis = ms - QUICKNET.genesis * MS_PER_S;
     if (sinceGenesis < 0) {
-      fail('drand quicknet published its first round at ' +
-          roundTime(1).toISOString() + '; there is no round before then.');
+      fail('drand.time.before-first', {time: roundTime(1).toISOString()});
     }
     // In whole milliseconds: a quotient that is not whole lies at least
     // 1/3000 from one, far beyond a double's rounding, so ceil is exact.
@@ -99,7 +106,7 @@ Numora.drand = (function () {
     const time = new Date(
         (QUICKNET.genesis + (round - 1) * QUICKNET.period) * MS_PER_S);
     if (Number.isNaN(time.getTime())) {
-      fail('Round ' + round + ' lies beyond the dates of a calendar.');
+      fail('drand.round.beyond-calendar', {round});
     }
     return time;
   }
@@ -120,13 +127,6 @@ Numora.drand = (function () {
       '/([0-9]+|latest)/?$');
   const QUICKNET_NAMES = ['quicknet', QUICKNET.chainHash];
 
-  // A round of another chain: its signature could not verify against
-  // quicknet's key, and saying which chain it is helps more.
-  function notQuicknet(what) {
-    fail(what + ' is another drand chain\'s, not quicknet\'s: a round of ' +
-        'another chain does not verify against drand quicknet\'s public ' +
-        'key.');
-  }
 
   // The round's number as pasted: a JSON number or the text of one.
   function readRoundNumber(value) {
@@ -134,30 +134,46 @@ Numora.drand = (function () {
         trim(value) : '';
     const round = Number(text);
     if (!/^[0-9]+$/.test(text) || !Number.isSafeInteger(round) || round < 1) {
-      fail('The round must be a whole number from 1 up, not ' +
-          (typeof value === 'number' && !Number.isFinite(value) ?
-            'a number beyond any round' : JSON.stringify(value)) + '.');
+      if (typeof value === 'number' && !Number.isFinite(value)) {
+        fail('drand.paste.round-beyond');
+      }
+      fail('drand.paste.round-not-whole', {value: JSON.stringify(value)});
     }
     return round;
   }
 
-  function readHex(value, digits, what) {
+  // The hex fields of a pasted round: how many digits each has, and what
+  // is said of one that is not so.
+  const HEX_FIELDS = {
+    signature: {digits: 96, notText: 'drand.paste.signature-not-text',
+      notHex: 'drand.paste.signature-not-hex',
+      length: 'drand.paste.signature-length'},
+    randomness: {digits: 64, notText: 'drand.paste.randomness-not-text',
+      notHex: 'drand.paste.randomness-not-hex',
+      length: 'drand.paste.randomness-length'},
+  };
+  // The length of a signature of drand's default chain, which is not
+  // quicknet's: said, since it is a likely paste.
+  const DEFAULT_CHAIN_DIGITS = 192;
+
+  // The field `name` (signature, randomness) of a pasted round, as
+  // lowercase hex.
+  function readHex(value, name) {
+    const field = HEX_FIELDS[name];
+    const {digits} = field;
     if (typeof value !== 'string') {
-      fail('The ' + what + ' must be text of ' + digits +
-          ' hexadecimal digits, not ' + JSON.stringify(value) + '.');
+      fail(field.notText, {digits, value: JSON.stringify(value)});
     }
     const hex = trim(value);
     if (!/^[0-9a-fA-F]*$/.test(hex)) {
-      fail('The ' + what + ' must be ' + digits + ' hexadecimal digits ' +
-          '(0-9, a-f); it holds ' +
-          JSON.stringify(hex.match(/[^0-9a-fA-F]/)[0]) + '.');
+      fail(field.notHex, {digits,
+        character: JSON.stringify(hex.match(/[^0-9a-fA-F]/)[0])});
     }
     if (hex.length !== digits) {
-      fail('The ' + what + ' must be ' + digits + ' hexadecimal digits; ' +
-          'it has ' + hex.length + '.' +
-          (what === 'signature' && hex.length === 192 ?
-            ' Signatures of 192 digits are those of drand\'s default ' +
-            'chain, which is not quicknet.' : ''));
+      const length = say(field.length, {digits, length: hex.length});
+      throw new Error(name === 'signature' &&
+        hex.length === DEFAULT_CHAIN_DIGITS ? Numora.publicDraw.sentences(
+            [length, say('drand.paste.default-chain')]) : length);
     }
     return hex.toLowerCase();
   }
@@ -167,29 +183,27 @@ Numora.drand = (function () {
     try {
       json = JSON.parse(text);
     } catch (error) {
-      fail('The pasted round is not valid JSON (' + error.message + '). ' +
-          MESSAGES.pasteForm);
+      failPaste('drand.paste.not-json', {error: error.message});
     }
     if (json === null || typeof json !== 'object' || Array.isArray(json)) {
-      fail('The pasted JSON is not a round. ' + MESSAGES.pasteForm);
+      failPaste('drand.paste.not-round');
     }
+    // A round of another chain: its signature could not verify against
+    // quicknet's key, and saying which chain it is helps more.
     for (const name of ['chain_hash', 'chainHash', 'hash']) {
       if (name in json &&
           String(json[name]).toLowerCase() !== QUICKNET.chainHash) {
-        notQuicknet('The chain hash ' + JSON.stringify(json[name]));
+        fail('drand.chain.other-hash', {hash: JSON.stringify(json[name])});
       }
     }
     for (const name of ['round', 'signature']) {
-      if (!(name in json)) {
-        fail('The pasted round has no "' + name + '" field. ' +
-            MESSAGES.pasteForm);
-      }
+      if (!(name in json)) failPaste('drand.paste.no-field', {field: name});
     }
     return {
       round: readRoundNumber(json.round),
-      signature: readHex(json.signature, 96, 'signature'),
+      signature: readHex(json.signature, 'signature'),
       randomness: 'randomness' in json ?
-        readHex(json.randomness, 64, 'randomness') : null,
+        readHex(json.randomness, 'randomness') : null,
     };
   }
 
@@ -197,11 +211,11 @@ Numora.drand = (function () {
   function fromWords(text) {
     const words = text.split(spaces());
     if (words.length !== 2 || !/^[+-]?[0-9]/.test(words[0])) {
-      fail(MESSAGES.pasteForm);
+      failPaste();
     }
     return {
       round: readRoundNumber(words[0]),
-      signature: readHex(words[1], 96, 'signature'),
+      signature: readHex(words[1], 'signature'),
       randomness: null,
     };
   }
@@ -213,12 +227,11 @@ Numora.drand = (function () {
     const address = ADDRESS.exec(first);
     if (!address) return {round: null, rest: text};
     const chain = (address[1] || address[2] || '').toLowerCase();
-    if (!QUICKNET_NAMES.includes(chain)) notQuicknet('The address ' + first);
-    const rest = trim(text.slice(first.length));
-    if (rest === '') {
-      fail('That is the round\'s address, not the round: open it and ' +
-          'paste what it shows.');
+    if (!QUICKNET_NAMES.includes(chain)) {
+      fail('drand.chain.other-address', {address: first});
     }
+    const rest = trim(text.slice(first.length));
+    if (rest === '') fail('drand.paste.address-only');
     return {round: address[3], rest};
   }
 
@@ -227,15 +240,14 @@ Numora.drand = (function () {
   // the browser with the page's text). Throws an Error that says what is
   // wrong. The signature and randomness come back as lowercase hex.
   function parseRound(text) {
-    if (typeof text !== 'string') fail(MESSAGES.pasteForm);
+    if (typeof text !== 'string') failPaste();
     // A byte order mark, which some editors put before a saved file's text.
     const {round, rest} = withoutAddress(
         trim(text.replace(/^\ufeff/, '')));
     const parsed = /^[{[]/.test(rest) ? fromJson(rest) : fromWords(rest);
     if (round !== null && round !== 'latest' &&
         Number(round) !== parsed.round) {
-      fail('The address is that of round ' + round + ', but the round ' +
-          'pasted is ' + parsed.round + '.');
+      fail('drand.paste.other-round', {address: round, round: parsed.round});
     }
     return parsed;
   }
@@ -256,26 +268,14 @@ Numora.drand = (function () {
   // seed from one round.
   function checkEncoding(signature) {
     if (signature.length !== 48) {
-      fail('A signature is 48 bytes (96 hexadecimal digits), not ' +
-          signature.length + '.');
+      fail('drand.signature.bytes', {count: signature.length});
     }
     const flags = signature[0];
-    if ((flags & 0x80) === 0) {
-      fail('The signature is not written as a compressed point (its first ' +
-          'digit must be 8 to f): it is no quicknet signature.');
-    }
-    if ((flags & 0x40) !== 0) {
-      fail('The signature is the point at infinity, which is no valid ' +
-          'signature.');
-    }
+    if ((flags & 0x80) === 0) fail('drand.signature.not-compressed');
+    if ((flags & 0x40) !== 0) fail('drand.signature.infinity');
     let x = 0n;
     for (const byte of signature) x = (x << 8n) | BigInt(byte);
-    if ((x & X_BITS) >= FIELD_PRIME) {
-      fail('The signature is not the standard encoding of its point: its x ' +
-          'coordinate is written plus the field\'s prime. drand publishes ' +
-          'each signature in its one standard encoding; a second encoding ' +
-          'would give a second randomness from the same round.');
-    }
+    if ((x & X_BITS) >= FIELD_PRIME) fail('drand.signature.not-standard');
   }
 
   // Checks a pasted round (text, see parseRound) offline and gives
@@ -289,21 +289,19 @@ Numora.drand = (function () {
     const pasted = parseRound(text);
     if (options.round !== undefined && options.round !== null &&
         options.round !== pasted.round) {
-      fail('This is round ' + pasted.round + ', but the draw was announced ' +
-          'for round ' + options.round + '.');
+      fail('drand.round.not-announced',
+          {round: pasted.round, announced: options.round});
     }
     const {fromHex, toHex, sha256} = helpers();
     const signature = fromHex(pasted.signature);
     checkEncoding(signature);
     if (!globalThis.NumoraCurves.verifyShortSignature(signature,
         roundMessage(pasted.round), fromHex(chain.publicKey), chain.dst)) {
-      fail(MESSAGES.notGenuine);
+      fail('drand.round.not-genuine');
     }
     const randomness = toHex(sha256(signature));
     if (pasted.randomness !== null && pasted.randomness !== randomness) {
-      fail('The signature verifies, but the randomness given is not the ' +
-          'SHA-256 of the signature (' + randomness + '): the round was ' +
-          'changed.');
+      fail('drand.round.other-randomness', {randomness});
     }
     return {round: pasted.round, signature: pasted.signature, randomness,
       time: roundTime(pasted.round)};

@@ -7,7 +7,7 @@
 // inputs and leave the rest of each text to that comparison. DOM-free: the
 // page, numora-check.js and the tests under node use it.
 // Their words are the table's (texts_en_record.js).
-// Needs: public_draw.js, drand.js, texts.js, texts_en_record.js.
+// Needs: plain_text.js, console_draw.js, drand.js, texts_en_record.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

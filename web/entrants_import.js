@@ -8,7 +8,7 @@
 // (Excel's, naming the delimiter) is not a row: Excel reads it and does
 // not show it, so the header below it is still row 1 and every row keeps
 // the number Excel shows. DOM-free, for the page and its tests under node.
-// Needs: texts_en_public.js, csv.js, public_draw.js.
+// Needs: texts_en_public.js, csv.js, entrants_list.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

@@ -17,7 +17,7 @@ import {pathToFileURL} from 'node:url';
 import {loadScripts} from './tests/load_scripts.mjs';
 import {readPublishedSeeds} from '../tests/published_seeds_reader.mjs';
 
-const Numora = loadScripts(['record_check.js']).Numora;
+const Numora = loadScripts(['record_check.js', 'find_entry.js']).Numora;
 const drand = Numora.drand;
 const rules = Numora.publicDraw;
 
@@ -494,6 +494,15 @@ test('a line with no visible character is refused with its number',
         assert.throws(() => rules.normaliseEntrants(text), (error) =>
           error.line === line && error.message.startsWith('Line ' + line));
       }
+      // A list read from elsewhere names its lines its own way, in every
+      // refusal of a line.
+      const lineName = (line) => 'The name in row ' + (line + 1);
+      for (const text of ['Ann\n\u200b', 'Ann\nB\ud800b', 'Ann\nB\u2028b']) {
+        assert.throws(() => rules.normaliseEntrants(text, {lineName}),
+            (error) => error.line === 2 &&
+              error.message.startsWith('The name in row 3 '),
+            JSON.stringify(text));
+      }
     });
 
 test('a list holds at most 65536 entrants', {timeout: 30000}, () => {
@@ -712,6 +721,8 @@ test('a draw takes no more places than entrants, and at most 32767',
         [32767, 'winners and reserves', ''],
         [32768, 'winners and reserves', 'There are 32768 winners and ' +
             'reserves; a draw gives at most 32767.'],
+        [32768, 'places', 'There are 32768 winners and reserves; a draw ' +
+            'gives at most 32767.'],
         [65534, 'prizes', 'There are 65534 prizes; a draw gives at most ' +
             '32767.'],
       ]) {
@@ -724,3 +735,29 @@ test('a draw takes no more places than entrants, and at most 32767',
       throwsWith(() => texts.readPrizeNames('Prize\n'.repeat(32768)),
           rules.tooManyDrawn(32768, 'prizes'));
     });
+
+// The areas of the check's table: its keys, and no other table's, begin so.
+const CHECK_AREAS = /^(?:check|rules|list|form|drand)\./;
+
+test('every text the rules and the check name is in their table, and ' +
+    'every text there is named', {timeout: 10000}, () => {
+  const web = new URL('./', import.meta.url);
+  // A key as the scripts name it: quoted, of one of the areas, in three
+  // parts or more ('drand.js' is a file).
+  const KEY = /'((?:check|rules|list|form|drand)(?:\.[a-z0-9-]+){2,})'/g;
+  const named = new Set();
+  for (const file of fs.readdirSync(web)) {
+    if (!file.endsWith('.js') || file.startsWith('texts_')) continue;
+    const source = fs.readFileSync(new URL(file, web), 'utf8');
+    for (const [, key] of source.matchAll(KEY)) named.add(key);
+  }
+  const table = [...Numora.texts.keys('en')]
+      .filter((key) => CHECK_AREAS.test(key));
+  assert.deepEqual([...named].filter((key) => !table.includes(key)), [],
+      'named but not in the table');
+  assert.deepEqual(table.filter((key) => !named.has(key)), [],
+      'in the table but named nowhere');
+  for (const key of table) {
+    assert.match(key, /^[a-z]+(?:\.[a-z0-9]+(?:-[a-z0-9]+)*){2,}$/, key);
+  }
+});

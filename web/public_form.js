@@ -2,7 +2,7 @@
 // check_view.js) share in handling their fields: reading them, the message
 // at each that does not pass, the status that names those, and the files
 // they save.
-// Needs: texts_en_public.js, public_draw.js, command_line.js,
+// Needs: texts_en_public.js, entrants_list.js, command_line.js,
 // field_error.js, save_file.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};

@@ -5,7 +5,12 @@
 // line. With the announcement, it also makes that again, and confirms that
 // the record names it and follows it. No DOM: the page, numora-check.js and
 // the tests under node use it alike.
-// Needs: public_draw.js, drand.js, announcement_text.js, record_text.js.
+// Two languages meet here: the answer is the checker's, in the language the
+// page is shown in (texts_en_check.js, by say), while the record and the
+// announcement are made again in their own by record_text.js and
+// announcement_text.js; the answer quotes their lines as they stand.
+// Needs: value_form.js, entrants_list.js, drand.js, announcement_text.js,
+// record_text.js, texts_en_check.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -14,23 +19,40 @@ Numora.recordCheck = (function () {
   const announcements = () => Numora.announcementText;
   const records = () => Numora.recordText;
   const rules = () => Numora.publicDraw;
+  // The answer's words, in the checker's language.
+  const say = (key, values) => Numora.texts.say(key, values);
+  const sentences = (list) => rules().sentences(list);
 
-  // Why a differing field matters, when its line alone does not say.
+  // ---- A text made again, compared line by line -------------------------
+
+  // The texts a check compares, by what: the file as read, and the
+  // sentences that say where it differs from the text made again.
+  const TEXTS = {
+    record: {file: 'rules.file.record', ended: 'check.record.ended',
+      reads: 'check.record.reads', extra: 'check.record.extra',
+      differs: 'check.record.differs'},
+    announcement: {file: 'rules.file.announcement',
+      ended: 'check.announcement.ended', reads: 'check.announcement.reads',
+      extra: 'check.announcement.extra',
+      differs: 'check.announcement.differs'},
+  };
+
+  // Why a differing field matters, when its line alone does not say. By
+  // the field's name as the record writes it (record_text.js's words, in
+  // the record's language), the hint in the answer's.
   const HINTS = {
-    'Numora version': 'This check is another version of Numora: check the ' +
-        'record with the version that made it.',
-    'Entrants': 'The list given is not the one the record was drawn from, ' +
-        'or the record was changed.',
-    'Entrants\' fingerprint': 'The list given is not the one the record ' +
-        'was drawn from, or the record was changed.',
+    'Numora version': 'check.hint.version',
+    'Entrants': 'check.hint.list',
+    'Entrants\' fingerprint': 'check.hint.list',
   };
 
   // The lines where a text and the text made again differ, as
   // {line (from 1), recorded, expected}; a line missing on either side is
   // null there. Only what copying does to text is let pass (copiedLines).
+  // what: 'record' or 'announcement'.
   function compare(given, made, what) {
-    const a = shared().copiedLines(given, 'the ' + what);
-    const b = shared().copiedLines(made, 'the ' + what);
+    const a = shared().copiedLines(given, TEXTS[what].file);
+    const b = shared().copiedLines(made, TEXTS[what].file);
     const differences = [];
     for (let i = 0; i < Math.max(a.length, b.length); i++) {
       // Past the end of the text made again, the blank lines between
@@ -49,43 +71,50 @@ Numora.recordCheck = (function () {
   // all (one holding a whole record) is cut short.
   const QUOTED_MOST = 400;
   function quote(line) {
-    const shown = Array.from(line);
-    return '"' + rules().showName(shown.slice(0, QUOTED_MOST).join('')) +
-        (shown.length > QUOTED_MOST ? '…' : '') + '"';
+    return rules().excerpt(line, QUOTED_MOST);
   }
 
   // "Line 5 of the record reads "Winners: 3" where it should read
   // "Winners: 2"." With why, and nothing to be read there instead: "Line
   // 14 of the record reads "...". <why>"
   function describe({line, recorded, expected}, what, why) {
+    const texts = TEXTS[what];
     if (recorded === null) {
-      return 'The ' + what + ' ends after line ' + (line - 1) + '; line ' +
-          line + ' should read ' + quote(expected) + '.' +
-          (why ? ' ' + why : '');
+      return sentences([say(texts.ended,
+          {last: line - 1, line, expected: quote(expected)}), why]);
     }
     if (expected === null && why) {
-      return 'Line ' + line + ' of the ' + what + ' reads ' +
-          quote(recorded) + '. ' + why;
+      return sentences([say(texts.reads, {line, recorded: quote(recorded)}),
+        why]);
     }
     if (expected === null) {
-      return 'Line ' + line + ' of the ' + what + ', ' + quote(recorded) +
-          ', should not be there: the ' + what + ' ends before it.';
+      return say(texts.extra, {line, recorded: quote(recorded)});
     }
-    return 'Line ' + line + ' of the ' + what + ' reads ' + quote(recorded) +
-        ' where it should read ' + quote(expected) + '.' +
-        (why ? ' ' + why : '');
+    return sentences([say(texts.differs, {line, recorded: quote(recorded),
+      expected: quote(expected)}), why]);
+  }
+
+  // Where a text differs, with why, in sentences: the first line at fault,
+  // what its field means where its line does not say, and how many lines
+  // differ.
+  function explain(differences, what, why) {
+    const first = differences[0];
+    const name = first.recorded === null ? '' :
+      first.recorded.slice(0, Math.max(0, first.recorded.indexOf(': ')));
+    return sentences([describe(first, what, why),
+      !why && HINTS[name] ? say(HINTS[name]) : '',
+      differences.length > 1 ?
+        say('check.answer.lines-differ', {count: differences.length}) : '']);
+  }
+
+  // The verdict "Not correct", with the sentences that say why.
+  function notCorrectWith(explanation, differences) {
+    return {correct: false, differences,
+      answer: sentences([say('check.answer.not-correct'), explanation])};
   }
 
   function notCorrect(differences, what, why) {
-    const first = differences[0];
-    let answer = 'Not correct. ' + describe(first, what, why);
-    const name = first.recorded === null ? '' :
-      first.recorded.slice(0, Math.max(0, first.recorded.indexOf(': ')));
-    if (!why && HINTS[name]) answer += ' ' + HINTS[name];
-    if (differences.length > 1) {
-      answer += ' In all, ' + differences.length + ' lines differ.';
-    }
-    return {correct: false, answer, differences};
+    return notCorrectWith(explain(differences, what, why), differences);
   }
 
   // A reader's Error, which names the line at fault, as a verdict.
@@ -105,55 +134,48 @@ Numora.recordCheck = (function () {
     const made = announcements().makeAnnouncement(settings);
     const differences = compare(text, made, 'announcement');
     if (differences.length > 0) {
-      const error = new Error(notCorrect(differences, 'announcement').answer
-          .replace(/^Not correct\. /, ''));
+      const error = new Error(explain(differences, 'announcement'));
       Object.assign(error, differences[0], {differences});
       throw error;
     }
     return {settings, text: made,
-      fingerprint: rules().sha256Hex(made, 'The announcement')};
+      fingerprint: rules().sha256Hex(made, 'check.subject.announcement')};
   }
+
+  // ---- The check of a record ---------------------------------------------
 
   // What an announcement given as nothing but white space is: a failed
   // download or copy, not an announcement, and never the same as none.
-  const EMPTY_ANNOUNCEMENT = 'The announcement given is empty: give the ' +
-      'announcement as it was published, or none to check the record alone.';
+  const EMPTY_ANNOUNCEMENT = 'check.announcement.empty';
 
   // A day: how far ahead of the checker's clock a record's times may be,
   // since the clocks of the devices that draw and check may be wrong.
   const CLOCK_LEEWAY_MS = 24 * 60 * 60 * 1000;
 
   // What copying may have done to a file, for an entrant who then checks
-  // it by hand: copyChanges' keys in words.
+  // it by hand: copyChanges' keys as the answer says them.
   const CHANGES = {
-    bom: 'a byte order mark at its start',
-    crlf: 'CR-LF line ends',
-    spaces: 'white space at the start or end of lines',
-    blank: 'blank lines',
-    end: 'no line end after its last line',
-    other: 'other white space',
-  };
-  const AS_SAVED = {
-    list: 'one name a line, with no white space around it and no blank ' +
-        'lines, each line ended by LF alone, and no byte order mark',
-    announcement: 'each line ended by LF alone, with no white space at ' +
-        'line ends, no blank lines after the last, and no byte order mark',
+    bom: 'check.copy.bom',
+    crlf: 'check.copy.crlf',
+    spaces: 'check.copy.spaces',
+    blank: 'check.copy.blank',
+    end: 'check.copy.end',
+    other: 'check.copy.other',
   };
 
   // A sentence that says how a file given differs in its bytes from the
-  // one whose fingerprint is checked, when its lines are the same; '' when
-  // it is the very file. what: 'list' or 'announcement'.
+  // one whose fingerprint is checked, when its lines are the same, and how
+  // that one was saved; '' when it is the very file. what: 'list' or
+  // 'announcement'.
   function copyNote(text, canonical, what) {
     const changes = rules().copyChanges(text, canonical).map((key) =>
-      CHANGES[key]);
+      say(CHANGES[key]));
     if (changes.length === 0) return '';
-    const listed = changes.length === 1 ? changes[0] :
-      changes.slice(0, -1).join(', ') + ' and ' + changes[changes.length - 1];
-    return 'The ' + (what === 'list' ? 'entrants.txt' : 'announcement') +
-        ' given is not byte for byte the file fingerprinted: it has ' +
-        listed + '. The fingerprint is that of the same lines as the page ' +
-        'saves them, ' + AS_SAVED[what] + '; sha256sum gives the file as ' +
-        'given another.';
+    const listed = rules().joined(changes, 'rules.join.comma',
+        'rules.join.and');
+    return what === 'list' ?
+      say('check.copy.list', {file: 'entrants.txt', changes: listed}) :
+      say('check.copy.announcement', {changes: listed});
   }
 
   // A verdict of "Not correct" at a line, thrown by the checks below and
@@ -196,13 +218,12 @@ Numora.recordCheck = (function () {
     try {
       list = rules().normaliseEntrants(entrants);
     } catch (error) {
-      throw new Refusal({correct: false, answer: 'Not correct. The list ' +
-          'of entrants given cannot be the one drawn from: ' +
-          error.message + (error.recorded === undefined ? '' :
-          ' The line reads ' + quote(error.recorded) + '.'),
-      differences: []});
+      throw new Refusal(notCorrectWith(sentences([
+        say('check.list.refused', {why: error.message}),
+        error.recorded === undefined ? '' :
+          say('check.list.line-reads', {line: quote(error.recorded)})]), []));
     }
-    const recordLines = shared().copiedLines(record, 'the record');
+    const recordLines = shared().copiedLines(record, TEXTS.record.file);
     const at = (name) => inputs.lines[name];
     const refuse = (line, why) => refuseAt(recordLines, line, why);
     // A time that has not come yet cannot be when anything was done.
@@ -210,13 +231,12 @@ Numora.recordCheck = (function () {
       ...inputs.substitutions].find(({time}) =>
       time.getTime() > now.getTime() + CLOCK_LEEWAY_MS);
     if (ahead) {
-      throw refuse(ahead.line, 'That time is more than a day after this ' +
-          'device\'s clock, ' + shared().utc(now) + ': it has not come ' +
-          'yet. (A day is allowed for clocks that are set wrong.)');
+      throw refuse(ahead.line, say('check.time.ahead',
+          {now: shared().utc(now)}));
     }
     const {winners, reserves, source} = inputs;
     const places = rules().tooFewEntrants(winners + reserves, list.count) ||
-      rules().tooManyDrawn(winners + reserves, 'winners and reserves');
+      rules().tooManyDrawn(winners + reserves, 'places');
     if (places !== '') throw refuse(at('Winners'), places);
     let value;
     let filled;
@@ -234,9 +254,8 @@ Numora.recordCheck = (function () {
       // Nobody could draw with a round before it was published: a record
       // that says so is untrue, whatever else it gets right.
       if (inputs.time.getTime() < verified.time.getTime()) {
-        throw refuse(at('Drawn at'), 'That is before round ' +
-            source.round + ' was published, at ' +
-            shared().utc(verified.time) + ': no draw could use it then.');
+        throw refuse(at('Drawn at'), say('check.time.before-round',
+            {round: source.round, time: shared().utc(verified.time)}));
       }
       value = verified.randomness;
       drawSource = {kind: 'drand', round: source.round,
@@ -295,14 +314,13 @@ Numora.recordCheck = (function () {
     } catch (error) {
       if (error.line === undefined) throw error;
       throw new Refusal(error.differences ?
-        {...notCorrect(error.differences, 'announcement'),
-          answer: 'Not correct. ' + error.message} :
+        notCorrectWith(error.message, error.differences) :
         refused(error, 'announcement'));
     }
     if (announced.fingerprint !== inputs.announcementFingerprint) {
       throw refuseAt(recordLines, at('Announcement\'s fingerprint'),
-          'The announcement given is not the one the record names.',
-          'Announcement\'s fingerprint: ' + announced.fingerprint);
+          say('check.follows.other-announcement'), shared().fieldLine(
+              ['Announcement\'s fingerprint', announced.fingerprint]));
     }
     const settings = announced.settings;
     // The record's fields as the announcement would have them: each that
@@ -326,11 +344,12 @@ Numora.recordCheck = (function () {
           .filter((other) => at(other));
       const line = at(name) ||
         (before.length > 0 ? at(before[before.length - 1]) + 1 : 3);
-      throw refuseAt(recordLines, line, 'The draw does not follow the ' +
-          'announcement given, which ' + (wanted.has(name) ? 'says "' +
-            name + ': ' + wanted.get(name) + '".' :
-            'has no ' + name.toLowerCase() + '.'),
-      wanted.has(name) ? name + ': ' + wanted.get(name) : null);
+      // The field as the announcement has it, in the record's words.
+      const stated = wanted.has(name) ?
+        shared().fieldLine([name, wanted.get(name)]) : null;
+      throw refuseAt(recordLines, line, stated !== null ?
+        say('check.follows.says', {line: stated}) :
+        say('check.follows.lacks', {field: name.toLowerCase()}), stated);
     }
     return {announced};
   }
@@ -341,49 +360,39 @@ Numora.recordCheck = (function () {
   function correctAnswer(checked, entrants, announcement, followed) {
     const {inputs: {source}, list, draw, verified, filled,
       substituted} = checked;
-    const sentences = ['Correct.'];
+    const answer = [say('check.answer.correct')];
     if (source.kind === 'drand') {
-      sentences.push('The seed comes from drand quicknet round ' +
-          source.round + ', published ' + shared().utc(verified.time) +
-          ', whose signature verifies against quicknet\'s public key.');
+      answer.push(say('check.seed.drand', {round: source.round,
+        time: shared().utc(verified.time)}));
     } else {
-      sentences.push('The seed comes from the value "' + draw.value +
-          '", which fits the form announced, "' + source.form + '", with ' +
-          'these numbers filled in, in order:\nNumbers filled in: ' +
-          filled.join(', ') + '\nThat it is the value published, only its ' +
-          'publisher shows: compare these numbers one by one with theirs.');
+      answer.push(say('check.seed.value', {value: draw.value,
+        form: source.form, numbers: rules().joined(filled)}));
     }
-    sentences.push('The list, the seed, the command line and every winner ' +
-        'and reserve are as the record says.');
-    if (substituted.length === 1) {
-      sentences.push('The substitution gave its prize to the next reserve ' +
-          'not yet used.');
-    } else if (substituted.length > 1) {
-      sentences.push('Each of the ' + substituted.length + ' substitutions ' +
-          'gave its prize to the next reserve not yet used.');
+    answer.push(say('check.answer.drawn-again'));
+    if (substituted.length > 0) {
+      answer.push(say('check.answer.substitutions',
+          {count: substituted.length}));
     }
-    sentences.push(...rules().listWarnings(list),
+    answer.push(...rules().listWarnings(list),
         copyNote(entrants, list.text, 'list'));
     if (!followed) {
-      sentences.push('The announcement was not compared: give it to ' +
-          'confirm that the draw follows it.');
+      answer.push(say('check.follows.not-compared'));
     } else {
       const {announced: {settings, fingerprint, text}} = followed;
-      sentences.push('The announcement given is the one the record names ' +
-          '(fingerprint ' + fingerprint + '), and the draw follows it: the ' +
-          'same title, ' + (Object.values(settings.paperwork).some(Boolean) ?
-            'statements, ' : '') + 'prizes, ' +
-          (settings.list ? 'list, ' : '') +
-          (source.kind === 'drand' ? 'round.' : 'form of the value.'));
-      if (!settings.list) {
-        sentences.push('It gave no list\'s fingerprint, so nothing shows ' +
-            'that the list, and the order of its names, was fixed before ' +
-            'the seed was known: the list was compared with the record ' +
-            'alone.');
-      }
-      sentences.push(copyNote(announcement, text, 'announcement'));
+      // What the announcement fixed that the draw kept.
+      const same = [say('check.follows.title'),
+        Object.values(settings.paperwork).some(Boolean) ?
+          say('check.follows.statements') : '',
+        say('check.follows.prizes'),
+        settings.list ? say('check.follows.list') : '',
+        say(source.kind === 'drand' ? 'check.follows.round' :
+          'check.follows.value-form')].filter(Boolean);
+      answer.push(say('check.follows.same',
+          {fingerprint, same: rules().joined(same)}));
+      if (!settings.list) answer.push(say('check.follows.no-list'));
+      answer.push(copyNote(announcement, text, 'announcement'));
     }
-    return sentences.filter(Boolean).join(' ').replace(/ \n/g, '\n');
+    return sentences(answer).replace(/ \n/g, '\n');
   }
 
   // Checks a record (text) against the list of entrants (text) and, when
@@ -401,7 +410,7 @@ Numora.recordCheck = (function () {
     drawNumbers, version = Numora.version, now = new Date()}) {
     const compared = announcement !== null && announcement !== undefined;
     if (compared && rules().normalise(announcement) === '') {
-      throw new Error(EMPTY_ANNOUNCEMENT);
+      throw new Error(say(EMPTY_ANNOUNCEMENT));
     }
     try {
       const checked = await checkDraw({record, entrants, drawNumbers,
@@ -416,6 +425,13 @@ Numora.recordCheck = (function () {
     }
   }
 
-  return {checkRecord, checkAnnouncement, compare, EMPTY_ANNOUNCEMENT};
+  return {
+    checkRecord, checkAnnouncement, compare,
+    // The refusal of an announcement of white space alone, in the language
+    // shown when it is read.
+    get EMPTY_ANNOUNCEMENT() {
+      return say(EMPTY_ANNOUNCEMENT);
+    },
+  };
 })();
 

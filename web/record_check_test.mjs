@@ -12,10 +12,12 @@ import {execFile, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import vm from 'node:vm';
 import {loadScripts} from './tests/load_scripts.mjs';
 
 const VERSION = process.env.NUMORA_VERSION;
-const Numora = loadScripts(['record_check.js'], {version: VERSION}).Numora;
+const Numora = loadScripts(['record_check.js', 'find_entry.js'],
+    {version: VERSION}).Numora;
 const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
   recordCheck} = Numora;
 
@@ -931,3 +933,87 @@ test('a record cut off says where it ends and what should follow',
 test('the page\'s check refuses an announcement of white space alone',
     {timeout: 60000}, () => assert.rejects(check(base.record, NAMES, ' \n'),
     {message: recordCheck.EMPTY_ANNOUNCEMENT}));
+
+// The English tables as their files give them, before any is added.
+function englishTable(area) {
+  let table;
+  const file = new URL('texts_en_' + area + '.js', import.meta.url);
+  vm.runInNewContext(fs.readFileSync(file, 'utf8'),
+      {Numora: {texts: {add: (language, texts) => (table = texts)}}});
+  return table;
+}
+
+// A language that reads as English with each text of the check's table
+// in «»: what the answer says outside them came from somewhere else.
+const MARKED = 'en-x-marked';
+const mark = (text) => typeof text === 'string' ? '\u00ab' + text + '\u00bb' :
+  Object.fromEntries(Object.entries(text).map(([form, words]) =>
+    [form, mark(words)]));
+
+function assertAllFromTexts(marked, english, what) {
+  let depth = 0;
+  for (const character of marked) {
+    if (character === '\u00ab') depth++;
+    else if (character === '\u00bb') depth--;
+    else if (depth === 0) {
+      assert.fail(what + ': "' + character + '" is not in a text: ' + marked);
+    }
+  }
+  assert.equal(marked.replace(/[\u00ab\u00bb]/g, ''), english, what);
+}
+
+test('the check answers in the language shown, quoting the record as it ' +
+    'stands', {timeout: 240000}, async () => {
+  const shown = loadScripts(['record_check.js', 'find_entry.js'],
+      {version: VERSION}).Numora;
+  shown.texts.add(MARKED, {...englishTable('numbers'),
+    ...englishTable('public'), ...englishTable('record'),
+    ...Object.fromEntries(Object.entries(englishTable('check')).map(
+        ([key, text]) =>
+      [key, mark(text)]))});
+  shown.texts.showIn(MARKED);
+  // Each case run in English and in the marked language: its answer, or
+  // the message of the Error it throws.
+  const answer = async (numora, run) => {
+    try {
+      return (await run(numora)).answer;
+    } catch (error) {
+      return error.message;
+    }
+  };
+  const checked = (record, entrants, announcement = null, now = NOW) =>
+    (numora) => numora.recordCheck.checkRecord({record, entrants,
+      announcement, drawNumbers, version: VERSION, now});
+  const alike = await makeDraw({names: 'Alice\nALICE\nAli\u200bce\n' +
+      '\u0410lice\nBob\nCarol (entry 1), Bob\n'});
+  const forged = base.record.replace('Alice (entry 1)', 'Erin (entry 1)')
+      .replace('Dan', 'Frank');
+  const drawn = (await check(raffle.record, TICKETS)).drawn;
+  const cases = [
+    ['a raffle, its files copied', checked(raffle.record,
+        TICKETS.replace(/\n/g, '\r\n'),
+        raffle.announcement.replace(/\n/g, ' \n') + '\n')],
+    ['a value', checked(valueDraw.record, NAMES)],
+    ['names alike', checked(alike.record, alike.entrants)],
+    ['two lines forged', checked(forged, NAMES)],
+    ['a list not drawn from', checked(base.record, 'Alice\n\u200b\n')],
+    ['a clock behind', checked(base.record, NAMES, null,
+        new Date(DRAWN.getTime() - 3 * 86400000))],
+    ['an entry found', (numora) => numora.publicDraw.findEntry('Carol',
+        numora.publicDraw.normaliseEntrants(TICKETS), drawn)],
+    ['an entry not found', (numora) => numora.publicDraw.findEntry('Zoe',
+        numora.publicDraw.normaliseEntrants(TICKETS), null)],
+    ['a paste without a signature',
+      (numora) => numora.drand.verifyRound('{"round": 1}')],
+    ['a default chain\'s signature',
+      (numora) => numora.drand.verifyRound('1 ' + 'a'.repeat(192))],
+    ['a form without words',
+      (numora) => numora.publicDraw.parseValueForm('# #')],
+    ['a number with a leading zero', (numora) =>
+      numora.publicDraw.fitValue(FORM, VALUE.replace(' 3 ', ' 03 '))],
+  ];
+  for (const [what, run] of cases) {
+    assertAllFromTexts(await answer(shown, run), await answer(Numora, run),
+        what);
+  }
+});

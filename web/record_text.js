@@ -3,7 +3,7 @@
 // end, and read back to the draw's inputs for a check that makes it again
 // and compares it line by line; and who holds each prize once the
 // substitutions are made. DOM-free.
-// Needs: draw_texts.js, texts_en_record.js.
+// Needs: value_form.js, draw_texts.js, texts_en_record.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 

@@ -735,29 +735,3 @@ test('a draw takes no more places than entrants, and at most 32767',
       throwsWith(() => texts.readPrizeNames('Prize\n'.repeat(32768)),
           rules.tooManyDrawn(32768, 'prizes'));
     });
-
-// The areas of the check's table: its keys, and no other table's, begin so.
-const CHECK_AREAS = /^(?:check|rules|list|form|drand)\./;
-
-test('every text the rules and the check name is in their table, and ' +
-    'every text there is named', {timeout: 10000}, () => {
-  const web = new URL('./', import.meta.url);
-  // A key as the scripts name it: quoted, of one of the areas, in three
-  // parts or more ('drand.js' is a file).
-  const KEY = /'((?:check|rules|list|form|drand)(?:\.[a-z0-9-]+){2,})'/g;
-  const named = new Set();
-  for (const file of fs.readdirSync(web)) {
-    if (!file.endsWith('.js') || file.startsWith('texts_')) continue;
-    const source = fs.readFileSync(new URL(file, web), 'utf8');
-    for (const [, key] of source.matchAll(KEY)) named.add(key);
-  }
-  const table = [...Numora.texts.keys('en')]
-      .filter((key) => CHECK_AREAS.test(key));
-  assert.deepEqual([...named].filter((key) => !table.includes(key)), [],
-      'named but not in the table');
-  assert.deepEqual(table.filter((key) => !named.has(key)), [],
-      'in the table but named nowhere');
-  for (const key of table) {
-    assert.match(key, /^[a-z]+(?:\.[a-z0-9]+(?:-[a-z0-9]+)*){2,}$/, key);
-  }
-});

@@ -37,14 +37,18 @@ Numora.recordCheck = (function () {
       differs: 'check.announcement.differs'},
   };
 
-  // Why a differing field matters, when its line alone does not say. By
-  // the field's name as the record writes it (record_text.js's words, in
-  // the record's language), the hint in the answer's.
-  const HINTS = {
-    'Numora version': 'check.hint.version',
-    'Entrants': 'check.hint.list',
-    'Entrants\' fingerprint': 'check.hint.list',
-  };
+  // A field of the record by its key (texts_en_record.js): its name as the
+  // record writes it, in the record's language, which is how the record's
+  // reader (recordText.readRecord) knows its lines.
+  const fieldName = (key) => Numora.texts.sayIn(shared().LANGUAGE, key);
+
+  // Why a differing field matters, when its line alone does not say: the
+  // field's key, and the hint in the answer's language.
+  const HINTS = [
+    ['record.field.version', 'check.hint.version'],
+    ['record.field.entrants', 'check.hint.list'],
+    ['record.field.entrants-fingerprint', 'check.hint.list'],
+  ];
 
   // The lines where a text and the text made again differ, as
   // {line (from 1), recorded, expected}; a line missing on either side is
@@ -99,10 +103,11 @@ Numora.recordCheck = (function () {
   // differ.
   function explain(differences, what, why) {
     const first = differences[0];
-    const name = first.recorded === null ? '' :
-      first.recorded.slice(0, Math.max(0, first.recorded.indexOf(': ')));
+    const field = first.recorded === null ? null :
+      shared().readField(first.recorded);
+    const hint = field && HINTS.find(([key]) => fieldName(key) === field.name);
     return sentences([describe(first, what, why),
-      !why && HINTS[name] ? say(HINTS[name]) : '',
+      !why && hint ? say(hint[1]) : '',
       differences.length > 1 ?
         say('check.answer.lines-differ', {count: differences.length}) : '']);
   }
@@ -197,9 +202,11 @@ Numora.recordCheck = (function () {
 
   // The record's fields that the announcement does not decide: what the
   // draw made of it, and when.
-  const DRAWN_FIELDS = ['Numora version', 'Announcement\'s fingerprint',
-    'Round\'s address', 'Round\'s signature', 'Value used',
-    'Numbers filled in', 'Seed', 'Command line', 'Drawn at'];
+  const DRAWN_FIELDS = ['record.field.version',
+    'record.field.announcement-fingerprint', 'record.field.round-address',
+    'record.field.round-signature', 'record.field.value-used',
+    'record.field.numbers-filled-in', 'record.field.seed',
+    'record.field.command-line', 'record.field.drawn-at'];
 
   // The check of the draw a record gives, against the list: its inputs
   // read, the round verified or the value fitted to its form, the numbers
@@ -224,10 +231,10 @@ Numora.recordCheck = (function () {
           say('check.list.line-reads', {line: quote(error.recorded)})]), []));
     }
     const recordLines = shared().copiedLines(record, TEXTS.record.file);
-    const at = (name) => inputs.lines[name];
+    const at = (key) => inputs.lines[fieldName(key)];
     const refuse = (line, why) => refuseAt(recordLines, line, why);
     // A time that has not come yet cannot be when anything was done.
-    const ahead = [{line: at('Drawn at'), time: inputs.time},
+    const ahead = [{line: at('record.field.drawn-at'), time: inputs.time},
       ...inputs.substitutions].find(({time}) =>
       time.getTime() > now.getTime() + CLOCK_LEEWAY_MS);
     if (ahead) {
@@ -237,7 +244,7 @@ Numora.recordCheck = (function () {
     const {winners, reserves, source} = inputs;
     const places = rules().tooFewEntrants(winners + reserves, list.count) ||
       rules().tooManyDrawn(winners + reserves, 'places');
-    if (places !== '') throw refuse(at('Winners'), places);
+    if (places !== '') throw refuse(at('record.field.winners'), places);
     let value;
     let filled;
     let drawSource = source;
@@ -249,13 +256,14 @@ Numora.recordCheck = (function () {
         verified = Numora.drand.verifyRound(JSON.stringify(
             {round: source.round, signature: source.signature}));
       } catch (error) {
-        throw refuse(at('Round\'s signature'), error.message);
+        throw refuse(at('record.field.round-signature'), error.message);
       }
       // Nobody could draw with a round before it was published: a record
       // that says so is untrue, whatever else it gets right.
       if (inputs.time.getTime() < verified.time.getTime()) {
-        throw refuse(at('Drawn at'), say('check.time.before-round',
-            {round: source.round, time: shared().utc(verified.time)}));
+        throw refuse(at('record.field.drawn-at'),
+            say('check.time.before-round',
+                {round: source.round, time: shared().utc(verified.time)}));
       }
       value = verified.randomness;
       drawSource = {kind: 'drand', round: source.round,
@@ -265,7 +273,7 @@ Numora.recordCheck = (function () {
         ({value, numbers: filled} =
           rules().fitValue(source.form, inputs.value));
       } catch (error) {
-        throw refuse(at('Value used'), error.message);
+        throw refuse(at('record.field.value-used'), error.message);
       }
     }
     const {seed} = rules().seedFromValue(value);
@@ -307,6 +315,7 @@ Numora.recordCheck = (function () {
   // throws a Refusal.
   function checkFollows(checked, announcement) {
     const {inputs, recordLines, list, draw, filled} = checked;
+    // A field's line, by its name as the record writes it.
     const at = (name) => inputs.lines[name];
     let announced;
     try {
@@ -318,9 +327,10 @@ Numora.recordCheck = (function () {
         refused(error, 'announcement'));
     }
     if (announced.fingerprint !== inputs.announcementFingerprint) {
-      throw refuseAt(recordLines, at('Announcement\'s fingerprint'),
-          say('check.follows.other-announcement'), shared().fieldLine(
-              ['Announcement\'s fingerprint', announced.fingerprint]));
+      const name = fieldName('record.field.announcement-fingerprint');
+      throw refuseAt(recordLines, at(name),
+          say('check.follows.other-announcement'),
+          shared().fieldLine([name, announced.fingerprint]));
     }
     const settings = announced.settings;
     // The record's fields as the announcement would have them: each that
@@ -334,7 +344,7 @@ Numora.recordCheck = (function () {
     const recorded = new Map(records().recordFields(draw));
     const wanted = new Map(followed);
     const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
-        .filter((name) => !DRAWN_FIELDS.includes(name));
+        .filter((name) => !DRAWN_FIELDS.map(fieldName).includes(name));
     for (const name of names) {
       if (recorded.get(name) === wanted.get(name)) continue;
       // A field the record lacks is quoted where it should stand: after
@@ -349,7 +359,7 @@ Numora.recordCheck = (function () {
         shared().fieldLine([name, wanted.get(name)]) : null;
       throw refuseAt(recordLines, line, stated !== null ?
         say('check.follows.says', {line: stated}) :
-        say('check.follows.lacks', {field: name.toLowerCase()}), stated);
+        say('check.follows.lacks', {field: name}), stated);
     }
     return {announced};
   }

@@ -415,7 +415,7 @@ test('a record must follow the announcement given', {timeout: 240000},
         ['another list', renamed({list: {count: other.count,
           fingerprint: other.fingerprint}}), at('Entrants\' fingerprint')],
         ['another title', renamed({title: 'Summer raffle'}), at('Title')],
-        ['no title', renamed({title: ''}), at('Title'), /has no title/],
+        ['no title', renamed({title: ''}), at('Title'), /has no "Title" line/],
         ['a value instead of the round', renamed({source: {kind: 'value',
           form: FORM}}), at('Seed source')],
         // The genuine record with an announcement it does not name.

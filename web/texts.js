@@ -10,8 +10,10 @@
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.texts = (function () {
-  // The language whose table every text falls back on: a key is written
-  // there first, and the other tables are checked against it.
+  // The language whose tables are written first: every other language's
+  // must have each of their keys, since no text falls back on another
+  // language's (a page half in one language and half in another would
+  // say nothing whole).
   const FIRST = 'en';
 
   // language -> {key: text}

@@ -281,8 +281,9 @@ Numora.texts.add('en', {
   // the name of a field it lacks.
   'check.follows.says': 'The draw does not follow the announcement given, ' +
       'which says "{line}".',
+  // {field}: the field's name as the record writes it.
   'check.follows.lacks': 'The draw does not follow the announcement given, ' +
-      'which has no {field}.',
+      'which has no "{field}" line.',
   // What copying may have done to a file ({changes} joins them), and how
   // the file fingerprinted was saved.
   'check.copy.bom': 'a byte order mark at its start',

@@ -48,4 +48,9 @@ test('the keys named and the texts of the tables are the same',
       'named but not in a table');
       assert.deepEqual(inTables.filter((key) => !named.has(key)), [],
           'in a table but named nowhere');
+      // Lower-case words joined by hyphens, in parts joined by dots, the
+      // first part the area: the shape the search above finds.
+      assert.deepEqual(inTables.filter((key) =>
+        !/^[a-z]+(?:\.[a-z0-9]+(?:-[a-z0-9]+)*)+$/.test(key)), [],
+      'keys of another shape');
     });

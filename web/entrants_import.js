@@ -305,14 +305,10 @@ Numora.entrantsImport = (function () {
         lineRows.push(row);
       }
     }
-    let list;
-    try {
-      list = rules().normaliseEntrants(lines.join('\n') + '\n');
-    } catch (error) {
-      if (error.line === undefined) throw error;
-      throw new Error(error.message.replace(/^Line [0-9]+ of the list/,
-          say('import.row.name', {row: lineRows[error.line - 1]})));
-    }
+    // A name the list refuses is named by its row of the table.
+    const list = rules().normaliseEntrants(lines.join('\n') + '\n',
+        {lineName: (line) => ({key: 'import.row.name',
+          values: {row: lineRows[line - 1]}})});
     return Object.assign(result,
         {text: list.text, list, fingerprint: list.fingerprint});
   }

@@ -126,8 +126,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const placesField = prizes && prizes.length > 0 ? 'prize-names' :
       'winners-count';
     if (winners !== null && reserves !== null) {
-      const places = rules().tooManyDrawn(winners + reserves,
-          say('public.announce.places.what')) ||
+      const places = rules().tooManyDrawn(winners + reserves, 'places') ||
         (list ? rules().tooFewEntrants(winners + reserves, list.count) : '');
       if (places !== '') errors[placesField] = places;
     }

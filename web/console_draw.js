@@ -26,8 +26,6 @@ Numora.publicDraw = Numora.publicDraw || {};
   const TOO_MANY = {
     places: 'rules.places.too-many',
     prizes: 'rules.prizes.too-many',
-    // As callers named the places before they were given by kind.
-    'winners and reserves': 'rules.places.too-many',
   };
 
   // Why a draw of `count` places cannot be made, '' when it can: the

@@ -718,9 +718,7 @@ test('a draw takes no more places than entrants, and at most 32767',
             places + ' of ' + entrants);
       }
       for (const [count, what, said] of [
-        [32767, 'winners and reserves', ''],
-        [32768, 'winners and reserves', 'There are 32768 winners and ' +
-            'reserves; a draw gives at most 32767.'],
+        [32767, 'places', ''],
         [32768, 'places', 'There are 32768 winners and reserves; a draw ' +
             'gives at most 32767.'],
         [65534, 'prizes', 'There are 65534 prizes; a draw gives at most ' +

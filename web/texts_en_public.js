@@ -98,8 +98,6 @@ Numora.texts.add('en', {
   // What a statement's message calls it: its name as the announcement
   // gives it.
   'public.announce.statement.what': '"{name}"',
-  // What the places drawn are, in the message that there are too many.
-  'public.announce.places.what': 'winners and reserves',
   'public.announce.failed': 'Nothing was written: see the messages at ' +
       '{fields}.',
   'public.announce.written': 'Publish this announcement before entries ' +

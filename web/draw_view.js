@@ -7,7 +7,7 @@
 // pasted back, draws as it was published. Announce puts the announcement
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
-// Needs: texts_en_public.js, record_check.js, public_form.js,
+// Needs: texts_en_public.js, text_compare.js, public_form.js,
 // worker_client.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
@@ -53,7 +53,7 @@ Numora.drawView = (function () {
           say('public.draw.announcement.missing'));
     }
     return form().atField('announcement',
-        () => Numora.recordCheck.checkAnnouncement(text));
+        () => Numora.textCompare.checkAnnouncement(text));
   }
 
   // The list the announcement names: its fingerprint when it gave one, and

@@ -2,150 +2,22 @@
 // draw's inputs, verifies the round (or that the value fits the form it
 // was announced in), draws the numbers again, makes the record again with
 // the code that made it (Numora.recordText), and compares the two line by
-// line. With the announcement, it also makes that again, and confirms that
-// the record names it and follows it. No DOM: the page, numora-check.js and
-// the tests under node use it alike.
-// Two languages meet here: the answer is the checker's, in the language the
-// page is shown in (texts_en_check.js, by say), while the record and the
-// announcement are made again in their own by record_text.js and
-// announcement_text.js; the answer quotes their lines as they stand.
-// Needs: value_form.js, entrants_list.js, drand.js, announcement_text.js,
-// record_text.js, texts_en_check.js.
+// line (Numora.textCompare). With the announcement, it also makes that
+// again, and confirms that the record names it and follows it. The answer
+// is in the language the page is shown in. No DOM: the page,
+// numora-check.js and the tests under node use it alike.
+// Needs: value_form.js, entrants_list.js, drand.js, text_compare.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.recordCheck = (function () {
   const shared = () => Numora.drawTexts;
-  const announcements = () => Numora.announcementText;
   const records = () => Numora.recordText;
+  const compared = () => Numora.textCompare;
   const rules = () => Numora.publicDraw;
   // The answer's words, in the checker's language.
   const say = (key, values) => Numora.texts.say(key, values);
   const sentences = (list) => rules().sentences(list);
-
-  // ---- A text made again, compared line by line -------------------------
-
-  // The texts a check compares, by what: the file as read, and the
-  // sentences that say where it differs from the text made again.
-  const TEXTS = {
-    record: {file: 'rules.file.record', ended: 'check.record.ended',
-      reads: 'check.record.reads', extra: 'check.record.extra',
-      differs: 'check.record.differs'},
-    announcement: {file: 'rules.file.announcement',
-      ended: 'check.announcement.ended', reads: 'check.announcement.reads',
-      extra: 'check.announcement.extra',
-      differs: 'check.announcement.differs'},
-  };
-
-  // A field of the record by its key (texts_en_record.js): its name as the
-  // record writes it, in the record's language, which is how the record's
-  // reader (recordText.readRecord) knows its lines.
-  const fieldName = (key) => Numora.texts.sayIn(shared().LANGUAGE, key);
-
-  // Why a differing field matters, when its line alone does not say: the
-  // field's key, and the hint in the answer's language.
-  const HINTS = [
-    ['record.field.version', 'check.hint.version'],
-    ['record.field.entrants', 'check.hint.list'],
-    ['record.field.entrants-fingerprint', 'check.hint.list'],
-  ];
-
-  // The lines where a text and the text made again differ, as
-  // {line (from 1), recorded, expected}; a line missing on either side is
-  // null there. Only what copying does to text is let pass (copiedLines).
-  // what: 'record' or 'announcement'.
-  function compare(given, made, what) {
-    const a = shared().copiedLines(given, TEXTS[what].file);
-    const b = shared().copiedLines(made, TEXTS[what].file);
-    const differences = [];
-    for (let i = 0; i < Math.max(a.length, b.length); i++) {
-      // Past the end of the text made again, the blank lines between
-      // lines that should not be there say nothing.
-      if (i >= b.length && a[i] === '') continue;
-      if (a[i] !== b[i]) {
-        differences.push({line: i + 1,
-          recorded: a[i] === undefined ? null : a[i],
-          expected: b[i] === undefined ? null : b[i]});
-      }
-    }
-    return differences;
-  }
-
-  // A line as quoted in an answer; a line of a file that is not lines at
-  // all (one holding a whole record) is cut short.
-  const QUOTED_MOST = 400;
-  function quote(line) {
-    return rules().excerpt(line, QUOTED_MOST);
-  }
-
-  // "Line 5 of the record reads "Winners: 3" where it should read
-  // "Winners: 2"." With why, and nothing to be read there instead: "Line
-  // 14 of the record reads "...". <why>"
-  function describe({line, recorded, expected}, what, why) {
-    const texts = TEXTS[what];
-    if (recorded === null) {
-      return sentences([say(texts.ended,
-          {last: line - 1, line, expected: quote(expected)}), why]);
-    }
-    if (expected === null && why) {
-      return sentences([say(texts.reads, {line, recorded: quote(recorded)}),
-        why]);
-    }
-    if (expected === null) {
-      return say(texts.extra, {line, recorded: quote(recorded)});
-    }
-    return sentences([say(texts.differs, {line, recorded: quote(recorded),
-      expected: quote(expected)}), why]);
-  }
-
-  // Where a text differs, with why, in sentences: the first line at fault,
-  // what its field means where its line does not say, and how many lines
-  // differ.
-  function explain(differences, what, why) {
-    const first = differences[0];
-    const field = first.recorded === null ? null :
-      shared().readField(first.recorded);
-    const hint = field && HINTS.find(([key]) => fieldName(key) === field.name);
-    return sentences([describe(first, what, why),
-      !why && hint ? say(hint[1]) : '',
-      differences.length > 1 ?
-        say('check.answer.lines-differ', {count: differences.length}) : '']);
-  }
-
-  // The verdict "Not correct", with the sentences that say why.
-  function notCorrectWith(explanation, differences) {
-    return {correct: false, differences,
-      answer: sentences([say('check.answer.not-correct'), explanation])};
-  }
-
-  function notCorrect(differences, what, why) {
-    return notCorrectWith(explain(differences, what, why), differences);
-  }
-
-  // A reader's Error, which names the line at fault, as a verdict.
-  function refused(error, what) {
-    if (error.line === undefined) throw error;
-    const ended = error.recorded === null;
-    return notCorrect([{line: error.line, recorded: error.recorded,
-      expected: ended ? error.expected : null}], what, error.message);
-  }
-
-  // An announcement as published (text): read, made again from what it
-  // says, and compared. Gives {settings (makeAnnouncement's), text (as
-  // made again), fingerprint (its SHA-256, 64 hex digits)}; throws an Error
-  // with the first line at fault (line, recorded, expected, message).
-  function checkAnnouncement(text) {
-    const settings = announcements().readAnnouncement(text);
-    const made = announcements().makeAnnouncement(settings);
-    const differences = compare(text, made, 'announcement');
-    if (differences.length > 0) {
-      const error = new Error(explain(differences, 'announcement'));
-      Object.assign(error, differences[0], {differences});
-      throw error;
-    }
-    return {settings, text: made,
-      fingerprint: rules().sha256Hex(made, 'check.subject.announcement')};
-  }
 
   // ---- The check of a record ---------------------------------------------
 
@@ -195,7 +67,7 @@ Numora.recordCheck = (function () {
   // the reason `why`; `expected` is what it should read, where that is
   // known.
   function refuseAt(recordLines, line, why, expected = null) {
-    return new Refusal(notCorrect([{line,
+    return new Refusal(compared().notCorrect([{line,
       recorded: recordLines[line - 1] === undefined ? null :
         recordLines[line - 1], expected}], 'record', why));
   }
@@ -219,19 +91,21 @@ Numora.recordCheck = (function () {
     try {
       inputs = records().readRecord(record);
     } catch (error) {
-      throw new Refusal(refused(error, 'record'));
+      throw new Refusal(compared().refused(error, 'record'));
     }
     let list;
     try {
       list = rules().normaliseEntrants(entrants);
     } catch (error) {
-      throw new Refusal(notCorrectWith(sentences([
+      throw new Refusal(compared().notCorrectWith(sentences([
         say('check.list.refused', {why: error.message}),
         error.recorded === undefined ? '' :
-          say('check.list.line-reads', {line: quote(error.recorded)})]), []));
+          say('check.list.line-reads',
+              {line: compared().quote(error.recorded)})]), []));
     }
-    const recordLines = shared().copiedLines(record, TEXTS.record.file);
-    const at = (key) => inputs.lines[fieldName(key)];
+    const recordLines = shared().copiedLines(record,
+        compared().TEXTS.record.file);
+    const at = (key) => inputs.lines[records().fieldName(key)];
     const refuse = (line, why) => refuseAt(recordLines, line, why);
     // A time that has not come yet cannot be when anything was done.
     const ahead = [{line: at('record.field.drawn-at'), time: inputs.time},
@@ -296,10 +170,10 @@ Numora.recordCheck = (function () {
       throw refuse(inputs.substitutions[error.substitution - 1].line,
           error.message);
     }
-    const differences = compare(record, records().makeRecord(draw),
+    const differences = compared().compare(record, records().makeRecord(draw),
         'record');
     if (differences.length > 0) {
-      throw new Refusal(notCorrect(differences, 'record'));
+      throw new Refusal(compared().notCorrect(differences, 'record'));
     }
     // The entries drawn, for an entrant who looks up their own.
     const drawn = {winners: numbers.slice(0, winners),
@@ -319,15 +193,16 @@ Numora.recordCheck = (function () {
     const at = (name) => inputs.lines[name];
     let announced;
     try {
-      announced = checkAnnouncement(announcement);
+      announced = compared().checkAnnouncement(announcement);
     } catch (error) {
       if (error.line === undefined) throw error;
       throw new Refusal(error.differences ?
-        notCorrectWith(error.message, error.differences) :
-        refused(error, 'announcement'));
+        compared().notCorrectWith(error.message, error.differences) :
+        compared().refused(error, 'announcement'));
     }
     if (announced.fingerprint !== inputs.announcementFingerprint) {
-      const name = fieldName('record.field.announcement-fingerprint');
+      const name =
+          records().fieldName('record.field.announcement-fingerprint');
       throw refuseAt(recordLines, at(name),
           say('check.follows.other-announcement'),
           shared().fieldLine([name, announced.fingerprint]));
@@ -343,8 +218,9 @@ Numora.recordCheck = (function () {
       source: {...settings.source, signature: draw.source.signature}});
     const recorded = new Map(records().recordFields(draw));
     const wanted = new Map(followed);
+    const drawnNames = DRAWN_FIELDS.map((key) => records().fieldName(key));
     const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
-        .filter((name) => !DRAWN_FIELDS.map(fieldName).includes(name));
+        .filter((name) => !drawnNames.includes(name));
     for (const name of names) {
       if (recorded.get(name) === wanted.get(name)) continue;
       // A field the record lacks is quoted where it should stand: after
@@ -436,7 +312,7 @@ Numora.recordCheck = (function () {
   }
 
   return {
-    checkRecord, checkAnnouncement, compare,
+    checkRecord,
     // The refusal of an announcement of white space alone, in the language
     // shown when it is read.
     get EMPTY_ANNOUNCEMENT() {

@@ -23,6 +23,12 @@ Numora.recordText = (function () {
     'record.field.value-used', 'record.field.numbers-filled-in',
     'record.field.seed', 'record.field.command-line', 'record.field.drawn-at'];
 
+  // A field's name as the record writes it in `language`, by its key: how
+  // the record's reader knows its lines (readRecord's lines).
+  function fieldName(key, language = shared().LANGUAGE) {
+    return texts().sayIn(language, key);
+  }
+
   // The names of all the fields a record may give, in order.
   const fieldNames = (language) => ['texts.field.title',
     ...shared().STATED.map(([, text]) => text), ...FIELDS]
@@ -429,7 +435,7 @@ Numora.recordText = (function () {
   }
 
   return {
-    makeRecord, recordFields, readRecord, entryNames, drawnPlaces,
-    substitutionsMade, prizeHolders,
+    makeRecord, recordFields, readRecord, fieldName, entryNames,
+    drawnPlaces, substitutionsMade, prizeHolders,
   };
 })();

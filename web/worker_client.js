@@ -2,7 +2,7 @@
 // (in worker.js, as numoraWorkerMain): starts them, and runs one draw to
 // its end. A page opened from disk may not start a worker from a file, so
 // the worker is made from the function's text, through a Blob.
-// Needs: worker.js, texts.js, texts_en_numbers.js.
+// Needs: worker.js, texts_en_numbers.js, console_draw.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -60,7 +60,6 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   Numora.drawNumbers = async (args) => {
     const result = await Numora.drawOnce(args);
     if (result.status !== 0) throw new Error(result.err.trim());
-    return result.out.split('\n').filter((line) => /^-?[0-9]+$/.test(line))
-        .map(Number);
+    return Numora.publicDraw.numbersIn(result.out);
   };
 })();

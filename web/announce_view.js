@@ -42,10 +42,15 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // What Announce shows.
   //   list          the entrants field read as it is typed, null while it
   //                 is blank or does not pass
-  //   announcement  phase 'idle', 'written' or 'failed'; once written:
-  //                 text, list (null without one), fields (what the fields
-  //                 held); status once written or failed
-  const state = {list: null, announcement: {phase: 'idle'}};
+  //   announcement  phase 'idle', 'written', 'pasted' or 'failed'; once
+  //                 written here or pasted into the announcement's field
+  //                 and read back into the fields: text, list (null
+  //                 without one), fields (what the fields held); status
+  //                 once written or failed
+  //   later         the drand time, as shownTime gives it, that names the
+  //                 second of an hour the clocks repeat (a pasted
+  //                 announcement's round can be there); '' for none
+  const state = {list: null, announcement: {phase: 'idle'}, later: ''};
 
   // ---- Reading the fields ------------------------------------------------
 
@@ -84,24 +89,110 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     return document.querySelector('input[name="seed-source"]:checked').value;
   }
 
-  // The round that the time in the field names: {round, time}. now: the
-  // device's clock, which the round must not have reached.
+  // ---- Times where the organiser is ---------------------------------------
+
+  // The device's time zone, by its name ("Europe/Berlin"), or by its offset
+  // where the browser gives no name.
+  function zone() {
+    const name = Intl.DateTimeFormat().resolvedOptions().timeZone;
+    if (name) return name;
+    const minutes = -new Date().getTimezoneOffset();
+    const pad = (n) => String(n).padStart(2, '0');
+    return 'UTC' + (minutes < 0 ? '-' : '+') +
+      pad(Math.floor(Math.abs(minutes) / 60)) + ':' +
+      pad(Math.abs(minutes) % 60);
+  }
+
+  // The device zone's offset from UTC at a moment, in milliseconds.
+  const offsetAt = (ms) => -new Date(ms).getTimezoneOffset() * 60000;
+  const DAY = 86400000;
+  // What a field of type datetime-local holds.
+  const FIELD_TIME = new RegExp('^([0-9]{4,})-([0-9]{2})-([0-9]{2})' +
+      'T([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?$');
+
+  // A moment as the device's clock shows it, in the field's own form
+  // (2027-03-28T02:30:00); `T` as ' ' where it is shown in a sentence.
+  function wallClock(date, between = 'T') {
+    const pad = (n, width = 2) => String(n).padStart(width, '0');
+    return pad(date.getFullYear(), 4) + '-' + pad(date.getMonth() + 1) +
+      '-' + pad(date.getDate()) + between + pad(date.getHours()) + ':' +
+      pad(date.getMinutes()) + ':' + pad(date.getSeconds());
+  }
+
+  // A time in the field's form as the page shows it, with its seconds,
+  // which the field leaves out when they are 0.
+  function shownTime(text) {
+    const parts = FIELD_TIME.exec(text);
+    return parts ? `${parts[1]}-${parts[2]}-${parts[3]} ${parts[4]}:` +
+      `${parts[5]}:${parts[6] || '00'}` : text;
+  }
+
+  // The moments that a time in the field's form names on the device's
+  // clock, earlier first: one; none in the hour that the clocks skip when
+  // they go forward; two in the hour that they repeat when they go back.
+  function momentsAt(text) {
+    const parts = FIELD_TIME.exec(text);
+    if (!parts) return [];
+    const [year, month, day, hour, minute, second = 0] =
+      parts.slice(1).map((part) => Number(part || 0));
+    const wall = new Date(0);
+    wall.setUTCFullYear(year, month - 1, day);
+    wall.setUTCHours(hour, minute, second, 0);
+    const at = wall.getTime();
+    // The offsets in force a day either side cover any change of the
+    // clocks at that time; a moment is the time's when the offset in force
+    // then is the one that makes it.
+    const offsets = new Set([offsetAt(at - DAY), offsetAt(at),
+      offsetAt(at + DAY)]);
+    return [...offsets].map((offset) => at - offset)
+        .filter((moment) => offsetAt(moment) === at - moment)
+        .sort((a, b) => a - b).map((moment) => new Date(moment));
+  }
+
+  // The moment the field's time names: {moment, twice (the key of the
+  // sentence that says which of a repeated hour's two is taken, or '')}.
+  // Of a repeated hour the first is taken, unless the field holds the time
+  // that a pasted announcement's round was read back to.
+  function readLocalTime(text) {
+    const moments = momentsAt(text);
+    if (moments.length === 0) {
+      throw new Error(say('public.local.skipped',
+          {time: shownTime(text), zone: zone()}));
+    }
+    if (moments.length === 1) return {moment: moments[0], twice: ''};
+    return shownTime(text) === state.later ?
+      {moment: moments[1], twice: 'public.local.twice-second'} :
+      {moment: moments[0], twice: 'public.local.twice-first'};
+  }
+
+  // A moment as the page states it: where the organiser is, and in UTC,
+  // as the announcement and the record keep it.
+  function timeValues(time) {
+    return {local: wallClock(time, ' '), zone: zone(),
+      time: Numora.drawTexts.utc(time)};
+  }
+
+  // The round that the time in the field names: {round, time, twice (see
+  // readLocalTime), moment}. now: the device's clock, which the round must
+  // not have reached.
   function readDrandTime(now) {
     const text = value('drand-time');
     if (text === '') {
       throw form().fieldError('drand-time',
           say('public.announce.drand-time.missing'));
     }
-    // The field holds UTC.
+    // The field holds the time on the device's clock.
+    const {moment, twice} = form().atField('drand-time',
+        () => readLocalTime(text));
     const round = form().atField('drand-time',
-        () => Numora.drand.roundAt(new Date(text + 'Z')));
+        () => Numora.drand.roundAt(moment));
     const time = Numora.drand.roundTime(round);
     if (now !== null && time.getTime() <= now.getTime()) {
       throw form().fieldError('drand-time',
           say('public.announce.drand-time.passed',
-              {round, time: Numora.drawTexts.utc(time)}));
+              {round, ...timeValues(time)}));
     }
-    return {round, time};
+    return {round, time, twice, moment};
   }
 
   // Every field that Announce reads, read once: the settings of the
@@ -136,10 +227,12 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   }
 
   // What the fields that write the announcement hold, to tell when they
-  // change.
-  function announceFields() {
-    return Object.keys(FIELDS).map(value).concat(seedSource())
-        .join('\u0000');
+  // change. An announcement pasted back sets all but the list, which it
+  // names by its fingerprint alone: the list is left out for it.
+  function announceFields(phase = state.announcement.phase) {
+    return Object.keys(FIELDS)
+        .filter((id) => phase !== 'pasted' || id !== 'entrants')
+        .map(value).concat(seedSource()).join('\u0000');
   }
 
   function announce() {
@@ -156,12 +249,79 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     Numora.drawView.useAnnouncement(text);
     form().markStep(FIELDS, {});
     state.announcement = {
-      phase: 'written', text, list: settings.list, fields: announceFields(),
+      phase: 'written', text, list: settings.list,
+      fields: announceFields('written'),
       status: settings.list ?
         say('public.announce.written-with-list', {file: 'entrants.txt'}) :
         say('public.announce.written'),
     };
     render();
+  }
+
+  // ---- An announcement pasted back ----------------------------------------
+
+  // An announcement in its field that this page did not write, such as one
+  // published in an earlier session and pasted back, sets the fields to
+  // its settings once it reads back, so that Announce shows what Draw will
+  // draw. The list cannot be made from its fingerprint: the note names it.
+  function announcementTyped() {
+    const text = value('announcement');
+    const shown = state.announcement;
+    if (shown.text === text) return;
+    let settings;
+    try {
+      settings = Numora.textCompare.checkAnnouncement(text).settings;
+    } catch (error) {
+      // Draw says what is wrong with it, when it is drawn from.
+      return;
+    }
+    $('draw-title').value = settings.title || '';
+    for (const [key] of Numora.drawTexts.PAPERWORK) {
+      $(PAPERWORK_FIELDS[key]).value = (settings.paperwork || {})[key] || '';
+    }
+    const prizes = settings.prizes || [];
+    $('prize-names').value = prizes.join('\n');
+    $('winners-count').value = String(settings.winners);
+    $('reserves-count').value = String(settings.reserves);
+    const drand = settings.source.kind === 'drand';
+    document.querySelector(`input[name="seed-source"][value="${
+      drand ? 'drand' : 'value'}"]`).checked = true;
+    state.later = '';
+    $('drand-time').value = '';
+    $('value-form').value = '';
+    if (drand) {
+      const time = Numora.drand.roundTime(settings.source.round);
+      const field = wallClock(time);
+      const moments = momentsAt(field);
+      if (moments.length > 1 && moments[1].getTime() === time.getTime()) {
+        state.later = shownTime(field);
+      }
+      $('drand-time').value = field;
+    } else {
+      $('value-form').value = settings.source.form;
+    }
+    form().markStep(FIELDS, {});
+    state.announcement = {phase: 'pasted', text, list: settings.list,
+      fields: announceFields('pasted'), status: ''};
+  }
+
+  // The note that the fields are the pasted announcement's, while the
+  // field still holds it.
+  function pastedNote() {
+    const shown = state.announcement;
+    if (shown.phase !== 'pasted' || value('announcement') !== shown.text) {
+      return '';
+    }
+    return shown.list ? say('public.pasted.note-with-list',
+        {count: shown.list.count, file: 'entrants.txt',
+          fingerprint: shown.list.fingerprint}) :
+      say('public.pasted.note');
+  }
+
+  // Whether the fields still hold what a pasted announcement set them to.
+  function pastedHeld() {
+    return pastedNote() !== '' &&
+        announceFields() === state.announcement.fields;
   }
 
   // ---- Showing it ----------------------------------------------------------
@@ -171,12 +331,18 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   function roundHint() {
     if (value('drand-time') === '') return '';
     try {
-      const {round, time} = readDrandTime(null);
-      const values = {round, time: Numora.drawTexts.utc(time)};
-      return time.getTime() <= Date.now() ?
+      const {round, time, twice, moment} = readDrandTime(null);
+      const values = {round, ...timeValues(time)};
+      // The round of an announcement read back into the fields was to
+      // come when it was announced.
+      const hint = time.getTime() <= Date.now() && !pastedHeld() ?
         say('public.announce.round.published', values) :
         say('public.announce.round.to-come',
             {...values, address: Numora.drand.roundAddress(round)});
+      if (twice === '') return hint;
+      return [hint, say(twice, {time: shownTime(value('drand-time')),
+        zone: zone(), utc: Numora.drawTexts.utc(moment)})]
+          .join(say('public.sentence.separator'));
     } catch (error) {
       return '';
     }
@@ -225,6 +391,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         form().marked('drand-time') ? '' : roundHint();
     $('entrants-info').replaceChildren(
         ...(state.list ? listInfo(state.list) : []));
+    const pasted = pastedNote();
+    $('announce-pasted').textContent = pasted;
     const announced = state.announcement;
     form().showStatus('announce-status', announced.status,
         announced.phase === 'failed');
@@ -235,8 +403,11 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     $('announce-files').hidden = !written;
     $('download-announced-entrants').hidden = !written || !announced.list;
     $('announced-list-note').hidden = !written || !announced.list;
-    $('announce-changed').hidden = !written ||
+    // The fields changed since the announcement that the field holds was
+    // written here or read back into them.
+    $('announce-changed').hidden = !(written || pasted !== '') ||
         announceFields() === announced.fields;
+    $('announce-pasted').hidden = !pastedHeld();
   }
 
   // ---- Typing ------------------------------------------------------------
@@ -263,6 +434,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   function typed(event) {
     const id = event.target.id;
     if (id === 'entrants') readListAsTyped();
+    if (id === 'announcement') announcementTyped();
     const readers = ownReaders();
     if (Object.hasOwn(readers, id)) form().recheck(id, readers[id]);
     render();
@@ -297,6 +469,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         $('announce-copied'), 'announcement'));
   $('download-announced-entrants').addEventListener('click', () =>
     form().saveText(state.announcement.list.text, 'entrants.txt'));
+  $('drand-time-label').textContent =
+      say('public.announce.drand-time.label', {zone: zone()});
   form().markStep(FIELDS, {});
   readListAsTyped();
   render();

@@ -230,11 +230,50 @@ Numora.drawView = (function () {
 
   // ---- Showing it ----------------------------------------------------------
 
-  function fillList(element, places) {
-    element.replaceChildren(...places.map((place) => {
-      const item = document.createElement('li');
-      item.textContent = place;
-      return item;
+  function paragraph(text) {
+    const element = document.createElement('p');
+    element.className = 'hint';
+    element.textContent = text;
+    return element;
+  }
+
+  // Whom each prize goes to now, as the record's substitutions leave it: a
+  // prize passed on names its holder and then each who had it before, and
+  // why it left them; a reserve who took a prize says which.
+  function fillHolders(draw) {
+    const names = Numora.recordText.entryNames(draw.list);
+    const places = Numora.recordText.drawnPlaces(draw, undefined, names);
+    const made = Numora.recordText.substitutionsMade(draw, draw.substitutions);
+    const holders = Numora.recordText.prizeHolders(draw);
+    const item = (text, notes) => {
+      const element = document.createElement('li');
+      element.append(text, ...notes.map(paragraph));
+      return element;
+    };
+    $('winners-list').replaceChildren(...places.winners.map((place, i) => {
+      const passed = made.filter((one) => one.prize === i + 1);
+      if (passed.length === 0) return item(place, []);
+      const holder = names(holders[i]);
+      return item(draw.prizes.length > 0 ?
+        say('public.holder.named', {prize: draw.prizes[i], holder}) : holder,
+      passed.map((one) => say('public.holder.passed-on', {
+        from: names(one.from), reserve: one.reserve,
+        time: Numora.drawTexts.utc(one.time), number: one.number,
+        reason: one.reason})));
+    }));
+    $('reserves-list').replaceChildren(...places.reserves.map((place, i) => {
+      const took = made.find((one) => one.reserve === i + 1);
+      if (!took) return item(place, []);
+      const values = {prize: took.prize, name: draw.prizes[took.prize - 1],
+        number: took.number};
+      const notes = [say(draw.prizes.length > 0 ? 'public.holder.took-named' :
+        'public.holder.took', values)];
+      const left = made.find((one) => one.number > took.number &&
+          one.from === took.to);
+      if (left) {
+        notes.push(say('public.holder.passed-it-on', {number: left.number}));
+      }
+      return item(place, notes);
     }));
   }
 
@@ -284,9 +323,7 @@ Numora.drawView = (function () {
     $('record-print').textContent = isDrawn ? shown.record : '';
     if (!isDrawn) return;
     const draw = shown.draw;
-    const places = Numora.recordText.drawnPlaces(draw);
-    fillList($('winners-list'), places.winners);
-    fillList($('reserves-list'), places.reserves);
+    fillHolders(draw);
     $('reserves-title').hidden = draw.reserves === 0;
     $('reserves-list').hidden = draw.reserves === 0;
     fillPrizes(draw);

@@ -41,7 +41,8 @@ Numora.texts.add('en', {
       'randomness beacon',
   'public.announce.seed-source.value': 'A value that someone else ' +
       'publishes later',
-  'public.announce.drand-time.label': 'Time of the draw (UTC)',
+  'public.announce.drand-time.label': 'Time of the draw, in this ' +
+      'device\'s time zone ({zone})',
   'public.announce.value-form.label': 'The value, written as it will be ' +
       'published, with # for each number',
   'public.announce.value-form.hint': 'For example `Lotto 6 aus 49 on ' +
@@ -89,12 +90,14 @@ Numora.texts.add('en', {
 
   'public.announce.drand-time.missing': 'Give the time of the draw.',
   'public.announce.drand-time.passed': 'That time has passed: drand ' +
-      'quicknet round {round} was published at {time}, so anyone can know ' +
-      'its value. Choose a time still to come, after entries close.',
+      'quicknet round {round} was published at {local} in {zone}, {time}, ' +
+      'so anyone can know its value. Choose a time still to come, after ' +
+      'entries close.',
   'public.announce.round.to-come': 'drand quicknet round {round}, ' +
-      'published at {time}: {address}',
+      'published at {local} in {zone}, {time}: {address}',
   'public.announce.round.published': 'drand quicknet round {round}, ' +
-      'published at {time}: already published, so it cannot be announced.',
+      'published at {local} in {zone}, {time}: already published, so it ' +
+      'cannot be announced.',
   // What a statement's message calls it: its name as the announcement
   // gives it.
   'public.announce.statement.what': '"{name}"',
@@ -112,6 +115,29 @@ Numora.texts.add('en', {
       'entry of its own: {names}.',
   'public.announce.entrants.repeated-name': {one: '{name} ({count} time)',
     other: '{name} ({count} times)'},
+
+  // ---- The time of the draw where the organiser is -------------------------
+  'public.local.skipped': '{time} does not happen in {zone}: the clocks go ' +
+      'forward over it. Give a time before or after the change.',
+  'public.local.twice-first': '{time} happens twice in {zone}, as the ' +
+      'clocks go back: the first, {utc}, is taken.',
+  'public.local.twice-second': '{time} happens twice in {zone}, as the ' +
+      'clocks go back: the second, {utc}, is taken, as the announcement ' +
+      'below says.',
+
+  // ---- An announcement pasted back into Announce's fields -----------------
+  'public.pasted.note': 'These settings come from the announcement pasted ' +
+      'below, which Draw follows.',
+  'public.pasted.note-with-list': {
+    one: 'These settings come from the announcement pasted below, which ' +
+        'Draw follows. It names a list of {count} entrant whose {file} has ' +
+        'the fingerprint {fingerprint}: the list of entrants must be that ' +
+        'one to draw.',
+    other: 'These settings come from the announcement pasted below, which ' +
+        'Draw follows. It names a list of {count} entrants whose {file} has ' +
+        'the fingerprint {fingerprint}: the list of entrants must be that ' +
+        'one to draw.',
+  },
 
   // ---- 2. Draw -------------------------------------------------------------
   'public.draw.heading': '2. Draw',
@@ -174,7 +200,7 @@ Numora.texts.add('en', {
   'public.substitute.failed': 'Nothing was recorded: see the message at ' +
       'the reason.',
   'public.substitute.done': 'Prize {prize} now goes to reserve {reserve}, ' +
-      '{name}. The record below has the substitution at its end: publish ' +
+      '{name}. The record above has the substitution at its end: publish ' +
       'it again.',
   'public.substitute.prize.numbered': 'Prize {number} — {holder}',
   'public.substitute.prize.named': 'Prize {number}, {prize} — {holder}',
@@ -185,6 +211,16 @@ Numora.texts.add('en', {
       'one was.',
   'public.substitute.reserves-left': {one: '{count} reserve is left.',
     other: '{count} reserves are left.'},
+
+  // ---- The winners as the record has them now ------------------------------
+  // A named prize and whom it goes to now.
+  'public.holder.named': '{prize} — {holder}',
+  'public.holder.passed-on': 'Passed on from {from} to reserve {reserve} ' +
+      'at {time}, substitution {number}. Reason: {reason}',
+  'public.holder.took': 'Took prize {prize} at substitution {number}.',
+  'public.holder.took-named': 'Took prize {prize}, {name}, at substitution ' +
+      '{number}.',
+  'public.holder.passed-it-on': 'Passed it on at substitution {number}.',
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Check a draw',

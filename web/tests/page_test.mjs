@@ -54,7 +54,9 @@ let context;
 const foreignRequests = [];
 
 before(async () => {
-  context = await launchChromium({acceptDownloads: true});
+  // The public draw's times are typed on the device's clock: the tests'
+  // own are in UTC, wherever the machine is, unless a case says otherwise.
+  context = await launchChromium({acceptDownloads: true, timezoneId: 'UTC'});
   // Every request of every page may only be for the page's own files, or
   // the Blob its worker is made from; closing a page checks them.
   context.on('request', (request) => {
@@ -882,6 +884,14 @@ describe('a public draw', () => {
     return page.textContent(`#${id}-error`);
   }
 
+  // What the lists of winners and reserves show of each place: its first
+  // line, whom it goes to, and the notes below it.
+  async function placesShown(page, list) {
+    return page.locator(`#${list} li`).evaluateAll((items) =>
+      items.map((item) => [item.firstChild.textContent,
+        ...[...item.querySelectorAll('p')].map((p) => p.textContent)]));
+  }
+
   async function recordButtonsShown(page) {
     const shown = [];
     for (const id of ['download-record', 'download-entrants', 'print-record']) {
@@ -1102,7 +1112,17 @@ describe('a public draw', () => {
     }
     assert.notEqual(await page.getAttribute('#substitute-reason',
         'aria-invalid'), 'true');
-    assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
+    // On screen too, the prize goes to the reserve, and the winner is
+    // shown as having passed it on, and why.
+    const passedOn = [[`${PRIZES[0]} — ${WINNERS[0]}`],
+      [`${PRIZES[1]} — ${RESERVES[0]}`, `Passed on from ${WINNERS[1]} to ` +
+        `reserve 1 at ${utc(AFTER)}, substitution 1. Reason: did not ` +
+        'claim by the deadline']];
+    const took = [[RESERVES[0], `Took prize 2, ${PRIZES[1]}, at ` +
+      'substitution 1.']];
+    assert.deepEqual(await placesShown(page, 'winners-list'), passedOn);
+    assert.deepEqual(await placesShown(page, 'reserves-list'), took);
+    assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. The record above .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
     assert.deepEqual(await saved(page, '#download-record'),
         {name: `numora-record-seed-${SEED}.txt`, text: substituted});
     // With the reserves used up, a prize not claimed needs a new draw.
@@ -1132,6 +1152,8 @@ describe('a public draw', () => {
     assert.deepEqual(await later.locator('#substitute-prize option')
         .allTextContents(), [`Prize 1, ${PRIZES[0]} — ${WINNERS[0]}`,
       `Prize 2, ${PRIZES[1]} — ${RESERVES[0]}`]);
+    assert.deepEqual(await placesShown(later, 'winners-list'), passedOn);
+    assert.deepEqual(await placesShown(later, 'reserves-list'), took);
     assert.equal(await later.evaluate(() => document.activeElement.id),
         'substitute-prize');
     assert.ok(await later.locator('#public-changed').isHidden());
@@ -1149,12 +1171,140 @@ describe('a public draw', () => {
     await close(later);
   });
 
+  // Announce's fields as a later session would show them.
+  async function announceShown(page) {
+    const fields = {};
+    for (const id of ['draw-title', 'winners-count', 'reserves-count',
+      'prize-names', 'organiser', 'claim-deadline', 'drand-time',
+      'value-form']) {
+      fields[id] = await page.inputValue(`#${id}`);
+    }
+    fields.source = await page.locator('input[name="seed-source"]:checked')
+        .getAttribute('value');
+    return fields;
+  }
+
+  test('an announcement pasted in a later session sets Announce\'s fields ' +
+      'to what Draw draws', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    const FORM = 'Lotto 6 aus 49 on 2027-01-09: # # # # # #, Superzahl #';
+    // What is announced, and what Announce shows once it is pasted back,
+    // where the list is not named and where it is.
+    const cases = [
+      [{title: 'Spring raffle', winners: '5', reserves: '2', entrants: '',
+        rules: {organiser: 'Riverside School PTA'}},
+      {'draw-title': 'Spring raffle', 'winners-count': '5',
+        'reserves-count': '2', 'prize-names': '',
+        'organiser': 'Riverside School PTA', 'claim-deadline': '',
+        'drand-time': DRAND_TIME, 'value-form': '', 'source': 'drand'},
+      new RegExp('^These settings come from the announcement pasted below, ' +
+          'which Draw follows\\.$')],
+      [{winners: null, prizes: 'A bicycle\nA hamper', reserves: '1',
+        form: FORM, rules: {'claim-deadline': '2027-02-01'}},
+      {'draw-title': '', 'winners-count': '2', 'reserves-count': '1',
+        'prize-names': 'A bicycle\nA hamper', 'organiser': '',
+        'claim-deadline': '2027-02-01', 'drand-time': '', 'value-form': FORM,
+        'source': 'value'},
+      new RegExp(`names a list of 6 entrants whose entrants.txt has the ` +
+          `fingerprint ${sha256(LIST)}:`)],
+    ];
+    const announced = [];
+    for (const [settings] of cases) {
+      announced.push(await announce(page, settings));
+      await page.fill('#organiser', '');
+      await page.fill('#claim-deadline', '');
+      await page.fill('#prize-names', '');
+    }
+    await close(page);
+    for (const [i, [, shown, note]] of cases.entries()) {
+      const later = await openPublic({clock: AFTER});
+      assert.ok(await later.locator('#announce-pasted').isHidden());
+      await later.fill('#announcement', announced[i]);
+      assert.deepEqual(await announceShown(later), shown);
+      assert.match(await later.textContent('#announce-pasted'), note);
+      assert.ok(await later.locator('#announce-pasted').isVisible());
+      assert.ok(await later.locator('#announce-changed').isHidden());
+      // A field changed after the paste: the note that they are the
+      // announcement's gives way to the note that they have changed, until
+      // they are the announcement's again.
+      await later.fill('#reserves-count', '3');
+      assert.ok(await later.locator('#announce-pasted').isHidden());
+      assert.ok(await later.locator('#announce-changed').isVisible());
+      await later.fill('#reserves-count', shown['reserves-count']);
+      assert.ok(await later.locator('#announce-pasted').isVisible());
+      // The fields write the announcement pasted, word for word.
+      await later.clock.setFixedTime(BEFORE);
+      await later.fill('#entrants', i === 0 ? '' : TYPED);
+      await later.click('#announce');
+      assert.equal(await later.inputValue('#announcement'), announced[i]);
+      assert.match(await later.textContent('#announce-status'), /^Publish/);
+      assert.deepEqual(later.errors, []);
+      await close(later);
+    }
+  });
+
+  test('the time of the draw is typed where the organiser is, and announced ' +
+      'in UTC', {timeout: CASE_MS}, async () => {
+    const berlin = await launchChromium({timezoneId: 'Europe/Berlin'});
+    // A moment on a clock in Berlin, as the field holds it.
+    const inBerlin = (ms) => new Date(ms).toLocaleString('sv-SE',
+        {timeZone: 'Europe/Berlin'}).replace(' ', 'T');
+    try {
+      const page = await openPublic({browser: berlin});
+      assert.match(await page.textContent('label[for="drand-time"]'),
+          /\(Europe\/Berlin\)$/);
+      const local = inBerlin(PUBLISHED_AT);
+      assert.notEqual(local, DRAND_TIME);
+      const announcement = await announce(page, {time: local});
+      assert.ok(announcement.includes(`round ${ROUND.round}`), announcement);
+      assert.ok(announcement.includes(QUICKNET.time), announcement);
+      assert.equal(await page.textContent('#drand-round'),
+          `drand quicknet round ${ROUND.round}, published at ` +
+          `${local.replace('T', ' ')} in Europe/Berlin, ${QUICKNET.time}: ` +
+          QUICKNET.address);
+
+      // When the clocks change: the hour skipped is refused, and of the
+      // hour repeated the first is taken, and said so.
+      await page.fill('#drand-time', '2027-03-28T02:30:00');
+      await page.click('#announce');
+      assert.match(await fieldError(page, 'drand-time'),
+          /^2027-03-28 02:30:00 does not happen in Europe\/Berlin/);
+      await page.fill('#drand-time', '2027-10-31T02:30:00');
+      assert.match(await page.textContent('#drand-round'),
+          new RegExp('2027-10-31 02:30:00 happens twice in Europe/Berlin, ' +
+              'as the clocks go back: the first, 2027-10-31 00:30:00 UTC, ' +
+              'is taken\\.$'));
+
+      // An announcement whose round is in the second of the repeated hour,
+      // written in UTC, pasted back here: the field takes the second, and
+      // writes it again as it was.
+      const utcPage = await openPublic();
+      const second = await announce(utcPage,
+          {entrants: '', time: '2027-10-31T01:30:03'});
+      await close(utcPage);
+      await page.fill('#announcement', second);
+      assert.equal(await page.inputValue('#drand-time'),
+          '2027-10-31T02:30:03');
+      assert.match(await page.textContent('#drand-round'),
+          new RegExp('2027-10-31 02:30:03 happens twice in Europe/Berlin, ' +
+              'as the clocks go back: the second, 2027-10-31 01:30:03 UTC, ' +
+              'is taken, as the announcement below says\\.$'));
+      await page.fill('#entrants', '');
+      await page.click('#announce');
+      assert.equal(await page.inputValue('#announcement'), second);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    } finally {
+      await berlin.close();
+    }
+  });
+
   test('what Announce cannot take is refused at its field, and nothing is ' +
       'announced', {timeout: CASE_MS}, async () => {
     const cases = [
       // What is announced, the field, and what its message says.
       [{clock: AFTER}, 'drand-time', new RegExp(`round ${ROUND.round} was ` +
-          `published at ${QUICKNET.time}`)],
+          `published at .*, ${QUICKNET.time}`)],
       [{form: 'Lotto on 2027-01-09: six numbers'}, 'value-form', /#/],
       // Numbers alone do not say what was published: any would fit.
       [{form: '# # # #'}, 'value-form', /^The form has no words/],
@@ -1437,6 +1587,7 @@ describe('a public draw', () => {
         });
         await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
         const browser = await launchChromium({acceptDownloads: true,
+          timezoneId: 'UTC',
           args: ['--host-resolver-rules=MAP numora.test 127.0.0.1']});
         try {
           const url = `http://numora.test:${server.address().port}/index.html`;

@@ -33,7 +33,8 @@ fs.cpSync(path.dirname(pagePath), folder, {recursive: true});
 const address = path.join(folder, 'build_info.js');
 fs.writeFileSync(address, fs.readFileSync(address, 'utf8')
     .replace('= null;', "= 'https://example.org/numora/';"));
-const context = await launchChromium();
+// The drand time is typed on the device's clock: UTC, as the pictures' round.
+const context = await launchChromium({timezoneId: 'UTC'});
 const url = pathToFileURL(path.join(folder, 'index.html')).href + '?args=' +
     encodeURIComponent('-s2026 -r2 -n6 -h49 /u /s');
 for (const [name, viewport, scale] of [

@@ -937,7 +937,7 @@ describe('a public draw', () => {
         /^1\n4\n2\n$/m);
     assert.deepEqual(await recordButtonsShown(page), [true, true, true]);
     assert.deepEqual(await saved(page, '#download-record'),
-        {name: `numora-record-seed-${SEED}.txt`, text: record});
+        {name: 'record.txt', text: record});
     assert.deepEqual(await saved(page, '#download-entrants'),
         {name: 'entrants.txt', text: LIST});
 
@@ -1104,7 +1104,7 @@ describe('a public draw', () => {
         'aria-invalid'), 'true');
     assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
     assert.deepEqual(await saved(page, '#download-record'),
-        {name: `numora-record-seed-${SEED}.txt`, text: substituted});
+        {name: 'record.txt', text: substituted});
     // With the reserves used up, a prize not claimed needs a new draw.
     await page.selectOption('#substitute-prize', '1');
     await page.fill('#substitute-reason', 'could not be reached');

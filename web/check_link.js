@@ -77,13 +77,13 @@ Numora.checkLink = (function () {
     const relative = url.origin === page.origin &&
         elsewhere.origin === new URL(ELSEWHERE).origin;
     if (!relative) {
+      if (url.host !== '' && url.host !== page.host) {
+        return {refused: say('public.link.other-site',
+            {address: given, site: url.host, example})};
+      }
       if (url.protocol !== page.protocol) {
         return {refused: say('public.link.other-scheme',
             {address: given, scheme: url.protocol, example})};
-      }
-      if (url.origin !== page.origin) {
-        return {refused: say('public.link.other-site',
-            {address: given, site: url.host, example})};
       }
       return {refused: say('public.link.absolute', {address: given, example})};
     }

@@ -45,6 +45,8 @@ test('an address of another site, scheme or user, or written whole, is ' +
       {site: 'evil.example'}],
     [' //evil.example/r.txt', 'public.link.other-site',
       {site: 'evil.example'}],
+    ['http://evil.example/r.txt', 'public.link.other-site',
+      {site: 'evil.example'}],
     ['https://club.example:8443/raffle/r.txt', 'public.link.other-site',
       {site: 'club.example:8443'}],
     // The page's own site, written whole: not a file named beside it.

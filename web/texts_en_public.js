@@ -250,9 +250,9 @@ Numora.texts.add('en', {
   'public.link.credentials': 'The check link gives "{address}", an address ' +
       'with a user name or password: nothing was fetched. The page fetches ' +
       'only files beside it, named as {example} is.',
-  'public.link.other-scheme': 'The check link gives "{address}", an ' +
-      'address of the kind {scheme}: nothing was fetched. The page fetches ' +
-      'only files beside it on its own site, named as {example} is.',
+  'public.link.other-scheme': 'The check link gives "{address}", whose ' +
+      'scheme, {scheme}, is not this page\'s: nothing was fetched. The page ' +
+      'fetches only files beside it on its own site, named as {example} is.',
   'public.link.other-site': 'The check link gives "{address}", on another ' +
       'site ({site}): nothing was fetched. The page fetches only files ' +
       'beside it on its own site, named as {example} is.',

@@ -189,11 +189,12 @@ Numora.texts.add('en', {
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Check a draw',
   'public.check.intro': 'Paste a draw record and its list of entrants ' +
-      '(entrants.txt), and the announcement if you have it. The page ' +
-      'verifies the drand round or that the value fits its announced form, ' +
-      'draws again, writes the record again from what it read, and ' +
-      'compares the two line by line; with the announcement, it also ' +
-      'checks that the draw follows it.',
+      '(entrants.txt), and the announcement if you have it, or choose ' +
+      'their files or drop them on the boxes. The page verifies the drand ' +
+      'round or that the value fits its announced form, draws again, ' +
+      'writes the record again from what it read, and compares the two ' +
+      'line by line; with the announcement, it also checks that the draw ' +
+      'follows it.',
   'public.check.record.label': 'Draw record',
   'public.check.entrants.label': 'Entrants (entrants.txt)',
   'public.check.announcement.label': 'Announcement (optional)',
@@ -204,9 +205,9 @@ Numora.texts.add('en', {
   'public.check.entrants.in-status': 'the entrants',
   'public.check.announcement.in-status': 'the announcement',
 
-  'public.check.record.missing': 'Paste the draw record to check.',
-  'public.check.entrants.missing': 'Paste the list of entrants ({file}) ' +
-      'that the record was drawn from.',
+  'public.check.record.missing': 'Paste or choose the draw record to check.',
+  'public.check.entrants.missing': 'Paste or choose the list of entrants ' +
+      '({file}) that the record was drawn from.',
   'public.check.failed': 'Nothing was checked: see the messages at ' +
       '{fields}.',
   'public.check.checking': 'Checking…',

@@ -227,14 +227,14 @@ Numora.texts.add('en', {
   'public.link.label': 'Check link',
   'public.link.copy.button': 'Copy the check link',
   'public.link.publish': 'Publish {record}, {entrants} and {announcement}, ' +
-      'under those names as this page saves them, in the folder of this ' +
-      'page ({folder}). Whoever opens the link then sees the draw checked, ' +
-      'with nothing to copy or paste.',
+      'named as this page saves them, in the folder of this page ' +
+      '({folder}). Whoever opens the link then sees the draw checked, with ' +
+      'nothing to copy or paste.',
   'public.link.publish-unknown': 'This page is open from a file, so it ' +
       'does not know the address it will have: the link works once this ' +
-      'page and {record}, {entrants} and {announcement}, under those names ' +
-      'as it saves them, are published together in one folder, with that ' +
-      'folder\'s address put before the link.',
+      'page and {record}, {entrants} and {announcement}, named as it saves ' +
+      'them, are published together in one folder, with that folder\'s ' +
+      'address put before the link.',
   'public.link.fetching': 'Fetching the files that the link names…',
   'public.link.missing': 'The check link names no file for this box: add ' +
       '{part} to it, or choose the file.',

@@ -3,8 +3,13 @@
 // numora-check.js checks it; and Find my entry, which looks up an entrant
 // in that list. A record that checked correct can be taken on to Draw, to
 // record a prize not claimed in it.
-// Needs: texts_en_public.js, find_entry.js, record_check.js, public_form.js,
-// worker_client.js, draw_view.js.
+//
+// The files come pasted, chosen, dropped on their boxes, or fetched from
+// beside the page by a check link (check_link.js), which Draw's part of
+// the page offers: a chosen or fetched file that gives a record and a
+// list checks at once.
+// Needs: texts_en_public.js, copy_text.js, find_entry.js, record_check.js,
+// public_form.js, worker_client.js, check_link.js, draw_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -21,14 +26,26 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     'entrants-to-check': 'public.check.entrants.in-status',
     'announcement-to-check': 'public.check.announcement.in-status',
   };
+  // Each field's file chooser, and the name a check link gives its file.
+  const FILES = {
+    'record-to-check': {chooser: 'record-file', link: 'record'},
+    'entrants-to-check': {chooser: 'entrants-file-to-check',
+      link: 'entrants'},
+    'announcement-to-check': {chooser: 'announcement-file-to-check',
+      link: 'announcement'},
+  };
 
   // What the check shows.
-  //   check  phase 'idle', 'checking', 'done' or 'failed'; once done:
+  //   check  phase 'idle', 'fetching' (a check link's files), 'checking',
+  //          'done' or 'failed'; once done:
   //          correct, answer, drawn (the entries drawn, when correct), draw
   //          (the draw, when correct), inputs (what the fields it read
   //          held); status once failed
   //   found  what Find last answered
   const state = {check: {phase: 'idle'}, found: ''};
+  // Checks started: a check's answer stands only if no other was started
+  // after it, as when a second file is chosen while the first checks.
+  let checksStarted = 0;
 
   // What the check reads, to tell whether its answer is still that of the
   // fields.
@@ -83,8 +100,10 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     }
     form().markStep(FIELDS, {});
     const checkInputs = checkedTexts();
+    const started = ++checksStarted;
     state.check = {phase: 'checking'};
     render();
+    let checked;
     try {
       const result = await Numora.recordCheck.checkRecord({
         record: value('record-to-check'),
@@ -92,13 +111,104 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         announcement: announcement === '' ? null : announcement,
         drawNumbers: Numora.drawNumbers,
       });
-      state.check = {phase: 'done', correct: result.correct,
+      checked = {phase: 'done', correct: result.correct,
         answer: result.answer, drawn: result.correct ? result.drawn : null,
         draw: result.correct ? result.draw : null, inputs: checkInputs};
     } catch (error) {
-      state.check = {phase: 'failed', status: error.message};
+      checked = {phase: 'failed', status: error.message};
     }
+    if (started !== checksStarted) return;
+    state.check = checked;
     render();
+  }
+
+  // ---- The check link and the files chosen ---------------------------------
+
+  // A file's text into its field, read as if typed there.
+  function fill(id, text) {
+    $(id).value = text;
+    $(id).dispatchEvent(new Event('input', {bubbles: true}));
+  }
+
+  // Checks once the fields hold a record and a list.
+  function checkIfGiven() {
+    if (!form().blank(value('record-to-check')) &&
+        !form().blank(value('entrants-to-check'))) {
+      check();
+    }
+  }
+
+  // A file chosen for, or dropped on, field `id`: its text fills the field,
+  // unless it is not UTF-8 or too large, which the field then says.
+  async function readChosen(id, file) {
+    const link = Numora.checkLink;
+    const large = link.tooLarge(file.size, file.name);
+    const read = large !== null ? {refused: large} :
+      link.decode(await file.arrayBuffer(), file.name);
+    if (read.refused) {
+      Numora.markField($(id), read.refused);
+      return;
+    }
+    Numora.markField($(id), null);
+    fill(id, read.text);
+    checkIfGiven();
+  }
+
+  // The files a check link names, fetched from beside the page, and
+  // checked once a record and a list are in. A file that cannot be had is
+  // said at its field; those that could fill theirs all the same.
+  async function checkFromLink() {
+    const link = Numora.checkLink;
+    const named = link.named(location.search);
+    if (named === null) return;
+    $('check-title').scrollIntoView();
+    state.check = {phase: 'fetching'};
+    render();
+    const errors = {};
+    await Promise.all(Object.keys(FILES).map(async (id) => {
+      const name = FILES[id].link;
+      const given = named[name];
+      if (given === null) {
+        if (id !== 'announcement-to-check') {
+          errors[id] = say('public.link.missing',
+              {part: name + '=' + link.FILES[name]});
+        }
+        return;
+      }
+      const place = link.resolve(given, location.href);
+      const read = place.refused ? place :
+        await link.fetchFile(place.url, given, (url, init) =>
+          fetch(url, init));
+      if (read.refused) errors[id] = read.refused;
+      else fill(id, read.text);
+    }));
+    if (Object.keys(errors).length > 0) {
+      const failed = form().fail(FIELDS, errors, 'public.check.failed');
+      state.check = {phase: 'failed', status: failed.status};
+      render();
+    } else {
+      await check();
+    }
+    $('check-result').scrollIntoView({block: 'nearest'});
+  }
+
+  // The link that Draw offers, to the files as this page saves them: it
+  // names this page where the page knows its public address.
+  function showCheckLink() {
+    const served = location.protocol === 'http:' ||
+        location.protocol === 'https:';
+    const address = served ? location.href : Numora.webAddress || null;
+    const files = Numora.checkLink.FILES;
+    if (address === null) {
+      const page = location.pathname.split('/').pop() || 'index.html';
+      $('check-link').value = Numora.checkLink.linkFor(page);
+      $('check-link-note').textContent =
+          say('public.link.publish-unknown', files);
+    } else {
+      $('check-link').value = Numora.checkLink.linkFor(address);
+      $('check-link-note').textContent = say('public.link.publish',
+          {...files, folder: new URL('./', address).href});
+    }
   }
 
   // The draw that checked correct, on to Draw.
@@ -112,7 +222,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const checked = state.check;
     const result = $('check-result');
     result.textContent = {
-      idle: '', checking: say('public.check.checking'), done: checked.answer,
+      idle: '', fetching: say('public.link.fetching'),
+      checking: say('public.check.checking'), done: checked.answer,
       failed: checked.status,
     }[checked.phase];
     result.classList.toggle('correct',
@@ -135,6 +246,35 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     if (event.key === 'Enter') findEntry();
   });
   $('continue-record').addEventListener('click', takeOn);
+  for (const id of Object.keys(FILES)) {
+    const chooser = $(FILES[id].chooser);
+    chooser.addEventListener('change', () => {
+      const file = chooser.files[0];
+      // Emptied, so that the same file chosen again is read again.
+      chooser.value = '';
+      if (file) readChosen(id, file);
+    });
+    // A file dropped on a field fills it; text dropped there is typed, as
+    // the browser drops it.
+    const dropsFile = (event) =>
+      [...event.dataTransfer.types].includes('Files');
+    $(id).addEventListener('dragover', (event) => {
+      if (!dropsFile(event)) return;
+      event.preventDefault();
+      event.dataTransfer.dropEffect = 'copy';
+    });
+    $(id).addEventListener('drop', (event) => {
+      const file = event.dataTransfer.files[0];
+      if (!file) return;
+      event.preventDefault();
+      readChosen(id, file);
+    });
+  }
+  $('copy-check-link').addEventListener('click', () =>
+    Numora.copyAndSay($('check-link').value, $('check-link'),
+        $('check-link-copied'), 'link'));
   form().markStep(FIELDS, {});
+  showCheckLink();
   render();
+  checkFromLink();
 })();

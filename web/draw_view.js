@@ -8,7 +8,7 @@
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
 // Needs: texts_en_public.js, text_compare.js, public_form.js,
-// worker_client.js.
+// worker_client.js, check_link.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -353,11 +353,12 @@ Numora.drawView = (function () {
   }
   $('public-draw').addEventListener('click', publicDraw);
   $('substitute').addEventListener('click', substitute);
+  // Saved under the names a check link gives them (check_link.js).
+  const saveAs = Numora.checkLink.FILES;
   $('download-record').addEventListener('click', () =>
-    form().saveText(state.draw.record,
-        'numora-record-seed-' + state.draw.draw.seed + '.txt'));
+    form().saveText(state.draw.record, saveAs.record));
   $('download-entrants').addEventListener('click', () =>
-    form().saveText(state.draw.draw.list.text, 'entrants.txt'));
+    form().saveText(state.draw.draw.list.text, saveAs.entrants));
   $('print-record').addEventListener('click', () => window.print());
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
   render();

@@ -155,7 +155,7 @@ Numora.texts.add('en', {
   'public.draw.winners.heading': 'Winners',
   'public.draw.reserves.heading': 'Reserves',
   'public.draw.record.label': 'Draw record',
-  'public.draw.download-record.button': 'Download the record (.txt)',
+  'public.draw.download-record.button': 'Download record.txt',
   'public.draw.download-entrants.button': 'Download entrants.txt',
   'public.draw.print.button': 'Print',
 
@@ -225,11 +225,12 @@ Numora.texts.add('en', {
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Check a draw',
   'public.check.intro': 'Paste a draw record and its list of entrants ' +
-      '(entrants.txt), and the announcement if you have it. The page ' +
-      'verifies the drand round or that the value fits its announced form, ' +
-      'draws again, writes the record again from what it read, and ' +
-      'compares the two line by line; with the announcement, it also ' +
-      'checks that the draw follows it.',
+      '(entrants.txt), and the announcement if you have it, or choose ' +
+      'their files or drop them on the boxes. The page verifies the drand ' +
+      'round or that the value fits its announced form, draws again, ' +
+      'writes the record again from what it read, and compares the two ' +
+      'line by line; with the announcement, it also checks that the draw ' +
+      'follows it.',
   'public.check.record.label': 'Draw record',
   'public.check.entrants.label': 'Entrants (entrants.txt)',
   'public.check.announcement.label': 'Announcement (optional)',
@@ -240,9 +241,9 @@ Numora.texts.add('en', {
   'public.check.entrants.in-status': 'the entrants',
   'public.check.announcement.in-status': 'the announcement',
 
-  'public.check.record.missing': 'Paste the draw record to check.',
-  'public.check.entrants.missing': 'Paste the list of entrants ({file}) ' +
-      'that the record was drawn from.',
+  'public.check.record.missing': 'Paste or choose the draw record to check.',
+  'public.check.entrants.missing': 'Paste or choose the list of entrants ' +
+      '({file}) that the record was drawn from.',
   'public.check.failed': 'Nothing was checked: see the messages at ' +
       '{fields}.',
   'public.check.checking': 'Checking…',
@@ -257,6 +258,58 @@ Numora.texts.add('en', {
   'public.find.no-list': 'Paste the list of entrants ({file}) above first.',
   'public.find.no-entry': 'Write a name or ticket code as the list has it.',
   'public.find.unreadable': 'The list cannot be read: {why}',
+
+  // ---- The check link and the files chosen ---------------------------------
+  'public.link.label': 'Check link',
+  'public.link.copy.button': 'Copy the check link',
+  'public.link.publish': 'Publish {record}, {entrants} and {announcement}, ' +
+      'named as this page saves them, in the folder of this page ' +
+      '({folder}). Whoever opens the link then sees the draw checked, with ' +
+      'nothing to copy or paste.',
+  'public.link.publish-unknown': 'This page is open from a file, so it ' +
+      'does not know the address it will have: the link works once this ' +
+      'page and {record}, {entrants} and {announcement}, named as it saves ' +
+      'them, are published together in one folder, with that folder\'s ' +
+      'address put before the link.',
+  'public.link.fetching': 'Fetching the files that the link names…',
+  'public.link.missing': 'The check link names no file for this box: add ' +
+      '{part} to it, or choose the file.',
+  'public.link.from-disk': 'This page is open from a file on this device, ' +
+      'and a browser fetches nothing for such a page: choose the files ' +
+      'with the buttons above their boxes, or drop them on the boxes.',
+  'public.link.not-served': 'This page is not served from a web site (its ' +
+      'address begins {scheme}), so it fetches no file: choose the files ' +
+      'with the buttons above their boxes, or drop them on the boxes.',
+  'public.link.empty': 'The check link gives an empty name here: a file ' +
+      'beside the page is named as {example} is.',
+  'public.link.unreadable': 'The check link gives "{address}" here, which ' +
+      'is no address: nothing was fetched.',
+  'public.link.credentials': 'The check link gives "{address}", an address ' +
+      'with a user name or password: nothing was fetched. The page fetches ' +
+      'only files beside it, named as {example} is.',
+  'public.link.other-scheme': 'The check link gives "{address}", whose ' +
+      'scheme, {scheme}, is not this page\'s: nothing was fetched. The page ' +
+      'fetches only files beside it on its own site, named as {example} is.',
+  'public.link.other-site': 'The check link gives "{address}", on another ' +
+      'site ({site}): nothing was fetched. The page fetches only files ' +
+      'beside it on its own site, named as {example} is.',
+  'public.link.absolute': 'The check link gives "{address}", a whole ' +
+      'address: nothing was fetched. The page fetches only files beside ' +
+      'it, named as {example} is.',
+  'public.link.unreachable': '{file} could not be fetched: the connection ' +
+      'failed or the site refused it. Open the link again, or choose the ' +
+      'file.',
+  'public.link.not-found': '{file} is not beside this page on its site ' +
+      '(HTTP 404): publish it there, or choose the file.',
+  'public.link.http-error': '{file} could not be fetched: the site ' +
+      'answered HTTP {status}.',
+  'public.file.record.button': 'Choose the record file',
+  'public.file.entrants.button': 'Choose the entrants file',
+  'public.file.announcement.button': 'Choose the announcement file',
+  'public.file.not-utf8': '{file} is not UTF-8 text, as the page saves its ' +
+      'files: it was not read.',
+  'public.file.too-large': '{file} is {size} MB; a draw\'s files are a few ' +
+      'MB at most, and one over {most} MB is not read.',
 
   // ---- The import of a list ------------------------------------------------
   'import.heading': 'Import from a spreadsheet (CSV or TSV)',

@@ -27,7 +27,7 @@ export function loadScripts(names, options = {}) {
   if (unloaded.length > 0) {
     throw new Error('Changed but not loaded: ' + unloaded.join(', '));
   }
-  const context = vm.createContext({TextEncoder, TextDecoder,
+  const context = vm.createContext({TextEncoder, TextDecoder, URL,
     URLSearchParams, Numora: {version}, ...globals});
   for (const name of scripts) {
     let file = new URL('../' + name, import.meta.url);

@@ -947,7 +947,7 @@ describe('a public draw', () => {
         /^1\n4\n2\n$/m);
     assert.deepEqual(await recordButtonsShown(page), [true, true, true]);
     assert.deepEqual(await saved(page, '#download-record'),
-        {name: `numora-record-seed-${SEED}.txt`, text: record});
+        {name: 'record.txt', text: record});
     assert.deepEqual(await saved(page, '#download-entrants'),
         {name: 'entrants.txt', text: LIST});
 
@@ -1124,7 +1124,7 @@ describe('a public draw', () => {
     assert.deepEqual(await placesShown(page, 'reserves-list'), took);
     assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. The record above .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
     assert.deepEqual(await saved(page, '#download-record'),
-        {name: `numora-record-seed-${SEED}.txt`, text: substituted});
+        {name: 'record.txt', text: substituted});
     // With the reserves used up, a prize not claimed needs a new draw.
     await page.selectOption('#substitute-prize', '1');
     await page.fill('#substitute-reason', 'could not be reached');
@@ -1566,43 +1566,222 @@ describe('a public draw', () => {
         await close(page);
       });
 
+  // The built page's folder on 127.0.0.1, opened as numora.test: a host
+  // name that is no secure context, as a web host's is. files: more files
+  // served beside the page, name -> bytes, which run may change. Runs
+  // run({url, browser, files}) with url the page's address, in a chromium
+  // of its own that maps the host.
+  async function served(run, files = {}) {
+    const folder = path.dirname(pagePath);
+    const types = {'.html': 'text/html', '.js': 'text/javascript',
+      '.css': 'text/css', '.txt': 'text/plain'};
+    const server = http.createServer((request, response) => {
+      const name = decodeURIComponent(new URL(request.url,
+          'http://x').pathname);
+      const file = path.join(folder, path.normalize(name));
+      const extra = files[name.slice(1)];
+      if (extra === undefined && (!file.startsWith(folder + path.sep) ||
+          !fs.existsSync(file))) {
+        response.writeHead(404).end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type':
+        types[path.extname(file)] || 'application/octet-stream'});
+      response.end(extra !== undefined ? extra : fs.readFileSync(file));
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    const browser = await launchChromium({acceptDownloads: true,
+      timezoneId: 'UTC',
+      args: ['--host-resolver-rules=MAP numora.test 127.0.0.1']});
+    try {
+      const url = `http://numora.test:${server.address().port}/index.html`;
+      await run({url, browser, files});
+    } finally {
+      await browser.close();
+      server.close();
+    }
+  }
+
   test('a page served over plain http draws and checks', {timeout: CASE_MS},
-      async () => {
-        // The built page's folder on 127.0.0.1, opened as numora.test: a
-        // host name that is no secure context, as a web host's is.
-        const folder = path.dirname(pagePath);
-        const types = {'.html': 'text/html', '.js': 'text/javascript',
-          '.css': 'text/css', '.txt': 'text/plain'};
-        const server = http.createServer((request, response) => {
-          const file = path.join(folder,
-              path.normalize(decodeURIComponent(new URL(request.url,
-                  'http://x').pathname)));
-          if (!file.startsWith(folder + path.sep) || !fs.existsSync(file)) {
-            response.writeHead(404).end();
-            return;
-          }
-          response.writeHead(200, {'Content-Type':
-            types[path.extname(file)] || 'application/octet-stream'});
-          response.end(fs.readFileSync(file));
-        });
-        await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-        const browser = await launchChromium({acceptDownloads: true,
-          timezoneId: 'UTC',
-          args: ['--host-resolver-rules=MAP numora.test 127.0.0.1']});
-        try {
-          const url = `http://numora.test:${server.address().port}/index.html`;
-          const page = await openPublic({url, browser});
-          assert.equal(await page.evaluate(() => window.isSecureContext), false);
-          const announcement = await announce(page);
-          const record = await draw(page, JSON.stringify(ROUND));
-          assert.ok(record.includes(`\nSeed: ${SEED}\n`));
-          assert.match(await verdict(page, record, LIST, announcement),
-              /^Correct\./);
-          assert.deepEqual(page.errors, []);
-          await page.close();
-        } finally {
-          await browser.close();
-          server.close();
+      () => served(async ({url, browser}) => {
+        const page = await openPublic({url, browser});
+        assert.equal(await page.evaluate(() => window.isSecureContext), false);
+        const announcement = await announce(page);
+        const record = await draw(page, JSON.stringify(ROUND));
+        assert.ok(record.includes(`\nSeed: ${SEED}\n`));
+        assert.match(await verdict(page, record, LIST, announcement),
+            /^Correct\./);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }));
+
+  // ---- The check link and the files chosen --------------------------------
+
+  const LINK_QUERY = '?record=record.txt&entrants=entrants.txt' +
+      '&announcement=announcement.txt#public';
+
+  // The check's answer once it has one, or the failure it ends in.
+  async function answered(page) {
+    await page.waitForFunction(() => {
+      const result = document.getElementById('check-result');
+      return /^(Correct|Not correct|Nothing was checked)/.test(
+          result.textContent);
+    }, null, {timeout: RUN_MS});
+    return page.textContent('#check-result');
+  }
+
+  test('a check link served beside its files checks them without a ' +
+      'keystroke, and says at its field what it could not fetch',
+  {timeout: CASE_MS}, () => served(async ({url, browser, files}) => {
+    const page = await openPublic({url, browser});
+    // The files as the page saves them, published beside it.
+    const publish = async (button) => {
+      const file = await saved(page, button);
+      files[file.name] = Buffer.from(file.text);
+    };
+    await announce(page);
+    await publish('#download-announcement');
+    await draw(page, JSON.stringify(ROUND));
+    await publish('#download-entrants');
+    await publish('#download-record');
+    assert.deepEqual(Object.keys(files).sort(),
+        ['announcement.txt', 'entrants.txt', 'record.txt']);
+    // Draw offers the link to them, on this page's address.
+    const link = await page.inputValue('#check-link');
+    assert.equal(link, url + LINK_QUERY);
+    assert.match(await page.textContent('#check-link-note'), new RegExp(
+        '^Publish record\\.txt, entrants\\.txt and announcement\\.txt\\b.*' +
+        `\\(${url.replace('index.html', '').replace(/\./g, '\\.')}\\)`));
+    await page.close();
+
+    const checker = await openPublic({url: link.replace('#public', ''),
+      browser, clock: new Date()});
+    const answer = await answered(checker);
+    assert.match(answer, /^Correct\./);
+    assert.doesNotMatch(answer, /not compared/);
+    for (const [id, name] of [['record-to-check', 'record.txt'],
+      ['entrants-to-check', 'entrants.txt'],
+      ['announcement-to-check', 'announcement.txt']]) {
+      assert.equal(await checker.inputValue(`#${id}`),
+          files[name].toString('utf8'));
+    }
+    assert.deepEqual(checker.errors, []);
+    await checker.close();
+
+    // A file missing, or not UTF-8: said at its field, naming the file,
+    // and the files fetched fill their fields all the same.
+    files['latin1.txt'] = Buffer.from('Ren\xe9\n', 'latin1');
+    const faulty = await openPublic({browser, clock: new Date(),
+      url: `${url}?record=missing.txt&entrants=latin1.txt` +
+        '&announcement=announcement.txt'});
+    assert.match(await answered(faulty),
+        /^Nothing was checked: see the messages at the record, the entrants\./);
+    assert.match(await fieldError(faulty, 'record-to-check'),
+        /^missing\.txt is not beside this page .*\(HTTP 404\)/);
+    assert.match(await fieldError(faulty, 'entrants-to-check'),
+        /^latin1\.txt is not UTF-8 text/);
+    assert.equal(await faulty.inputValue('#entrants-to-check'), '');
+    assert.equal(await faulty.inputValue('#announcement-to-check'),
+        files['announcement.txt'].toString('utf8'));
+    await faulty.close();
+  }));
+
+  test('a check link to another site makes no request, and says why',
+      {timeout: CASE_MS}, () => served(async ({url, browser}) => {
+        const asked = [];
+        browser.on('request', (request) => asked.push(request.url()));
+        const page = await openPublic({browser, clock: new Date(), url: url +
+          '?record=' + encodeURIComponent('https://evil.example/r.txt') +
+          '&entrants=' + encodeURIComponent('//evil.example/e.txt') +
+          '&announcement=' + encodeURIComponent('/\\evil.example/a.txt')});
+        assert.match(await answered(page), /^Nothing was checked\b/);
+        for (const [id, given] of [
+          ['record-to-check', 'https://evil.example/r.txt'],
+          ['entrants-to-check', '//evil.example/e.txt'],
+          ['announcement-to-check', '/\\evil.example/a.txt'],
+        ]) {
+          const message = await fieldError(page, id);
+          assert.ok(message.startsWith(`The check link gives "${given}", ` +
+              'on another site (evil.example): nothing was fetched.'),
+          message);
         }
-      });
+        assert.deepEqual(asked.filter((address) =>
+          !address.startsWith(url.replace('index.html', '')) &&
+          !address.startsWith('blob:')), []);
+        assert.deepEqual(page.errors, []);
+        await page.close();
+      }));
+
+  test('the three file choosers, or a drop, check the files; a file not ' +
+      'UTF-8 is refused at its field', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    const announcement = await announce(page);
+    const record = await draw(page, JSON.stringify(ROUND));
+    // Opened from disk, the page does not know where it will be published.
+    assert.equal(await page.inputValue('#check-link'),
+        'index.html' + LINK_QUERY);
+    assert.match(await page.textContent('#check-link-note'),
+        /^This page is open from a file, so it does not know the address/);
+    await close(page);
+
+    // A check link on a page from disk fetches nothing and says what to do.
+    const fromDisk = await openPublic({clock: new Date(),
+      url: pageUrl + LINK_QUERY.replace('#public', '')});
+    assert.match(await answered(fromDisk), /^Nothing was checked\b/);
+    assert.match(await fieldError(fromDisk, 'record-to-check'),
+        /\bchoose the files with the buttons\b/);
+    await close(fromDisk);
+
+    const checker = await openPublic({clock: new Date()});
+    const choose = (id, name, text, encoding = 'utf8') =>
+      checker.setInputFiles(`#${id}`, {name, mimeType: 'text/plain',
+        buffer: Buffer.from(text, encoding)});
+    // The announcement alone checks nothing yet.
+    await choose('announcement-file-to-check', 'announcement.txt',
+        announcement);
+    await choose('record-file', 'record.txt', record);
+    await checker.waitForFunction(() =>
+      document.getElementById('record-to-check').value !== '');
+    assert.equal(await checker.textContent('#check-result'), '');
+    await choose('entrants-file-to-check', 'entrants.txt', LIST);
+    const answer = await answered(checker);
+    assert.match(answer, /^Correct\./);
+    assert.doesNotMatch(answer, /not compared/);
+    assert.equal(await checker.inputValue('#announcement-to-check'),
+        announcement);
+
+    // Not UTF-8: refused at its field, which keeps what it held.
+    await choose('entrants-file-to-check', 'latin1.txt', 'Ren\xe9\n',
+        'latin1');
+    await checker.locator('#entrants-to-check-error').waitFor();
+    assert.match(await fieldError(checker, 'entrants-to-check'),
+        /^latin1\.txt is not UTF-8 text/);
+    assert.equal(await checker.inputValue('#entrants-to-check'), LIST);
+
+    // A record dropped on its box replaces it and checks again.
+    const swapped = record.replace(`1. ${WINNERS[0]}\n2. ${WINNERS[1]}`,
+        `1. ${WINNERS[1]}\n2. ${WINNERS[0]}`);
+    await checker.locator('#record-to-check').evaluate((box, text) => {
+      const files = new DataTransfer();
+      files.items.add(new File([text], 'record.txt', {type: 'text/plain'}));
+      for (const type of ['dragover', 'drop']) {
+        box.dispatchEvent(new DragEvent(type, {bubbles: true,
+          cancelable: true, dataTransfer: files}));
+      }
+    }, swapped);
+    await checker.waitForFunction(() =>
+      /^Not correct/.test(
+          document.getElementById('check-result').textContent), null,
+    {timeout: RUN_MS});
+    assert.equal(await checker.inputValue('#record-to-check'), swapped);
+    // The choosers are buttons a finger can tap, on a phone too.
+    await checker.setViewportSize({width: 390, height: 844});
+    for (const id of ['record-file', 'entrants-file-to-check',
+      'announcement-file-to-check']) {
+      const box = await checker.locator(`label[for="${id}"]`).boundingBox();
+      assert.ok(box.height >= 44 && box.width >= 44, id);
+    }
+    assert.deepEqual(checker.errors, []);
+    await close(checker);
+  });
 });

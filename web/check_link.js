@@ -1,0 +1,157 @@
+// The check link, index.html?record=record.txt&entrants=entrants.txt&
+// announcement=announcement.txt#public, which opens "Check a draw" with
+// those files fetched from beside the page and checks them: which files a
+// link names, which addresses the page fetches and what it says of those
+// it refuses, how a file's bytes become its text, and the link a draw
+// offers. DOM-free: addresses come as text and the fetch as a function.
+// Needs: texts_en_public.js.
+'use strict';
+var Numora = globalThis.Numora = globalThis.Numora || {};
+
+Numora.checkLink = (function () {
+  const say = (key, values) => Numora.texts.say(key, values);
+
+  // The link's name for each file, with the name the page saves it under:
+  // the names the files are published as, beside the page.
+  const FILES = {
+    record: 'record.txt',
+    entrants: 'entrants.txt',
+    announcement: 'announcement.txt',
+  };
+
+  // A file larger than this is not read: the largest list a draw takes is
+  // a few megabytes, and a file many times that would hold the page while
+  // it went into its box.
+  const MOST_BYTES = 16 * 1024 * 1024;
+
+  // A folder of a site that no page is on. An address written relative to
+  // the page lands on this site when resolved against it; one written
+  // whole, or from "//" on, lands where it says, whatever it is resolved
+  // against. Resolving twice asks the browser's own parser, so that no
+  // spelling it reads as another site (a backslash for a slash, a tab in
+  // the scheme) passes for a file beside the page.
+  const ELSEWHERE = 'https://elsewhere.invalid/folder/';
+
+  // What a link asks for: each file's address as the link gives it, null
+  // for one it does not name; null when it names none, as a page opened
+  // to draw does.
+  function named(search) {
+    const query = new URLSearchParams(search);
+    const given = {};
+    let any = false;
+    for (const name of Object.keys(FILES)) {
+      given[name] = query.get(name);
+      if (given[name] !== null) any = true;
+    }
+    return any ? given : null;
+  }
+
+  // Where the file a link gives as `given` is fetched from, for the page at
+  // pageAddress: {url}, or {refused: why} for what the page never fetches.
+  function resolve(given, pageAddress) {
+    const page = new URL(pageAddress);
+    if (page.protocol === 'file:') {
+      return {refused: say('public.link.from-disk')};
+    }
+    if (page.protocol !== 'http:' && page.protocol !== 'https:') {
+      return {refused: say('public.link.not-served',
+          {scheme: page.protocol})};
+    }
+    const example = FILES.record;
+    if (given.trim() === '') {
+      return {refused: say('public.link.empty', {example})};
+    }
+    let url;
+    let elsewhere;
+    try {
+      url = new URL(given, page);
+      elsewhere = new URL(given, ELSEWHERE);
+    } catch (error) {
+      return {refused: say('public.link.unreadable', {address: given})};
+    }
+    if ([url, elsewhere].some((at) => at.username !== '' ||
+        at.password !== '')) {
+      return {refused: say('public.link.credentials',
+          {address: given, example})};
+    }
+    const relative = url.origin === page.origin &&
+        elsewhere.origin === new URL(ELSEWHERE).origin;
+    if (!relative) {
+      if (url.host !== '' && url.host !== page.host) {
+        return {refused: say('public.link.other-site',
+            {address: given, site: url.host, example})};
+      }
+      if (url.protocol !== page.protocol) {
+        return {refused: say('public.link.other-scheme',
+            {address: given, scheme: url.protocol, example})};
+      }
+      return {refused: say('public.link.absolute', {address: given, example})};
+    }
+    return {url: url.href};
+  }
+
+  // Why a file of `size` bytes is not read, or null when it is read.
+  function tooLarge(size, name) {
+    if (size <= MOST_BYTES) return null;
+    return say('public.file.too-large', {file: name,
+      size: Math.ceil(size / 1048576), most: MOST_BYTES / 1048576});
+  }
+
+  // A file's bytes as text: strict UTF-8, as the page saves its files. A
+  // decoder that is not fatal would put U+FFFD for each byte it cannot
+  // read, and the check would answer for a text that is not the file's.
+  // A byte order mark stays, so that the check can say that the file
+  // differs from the one fingerprinted by it. name: the file's name, for
+  // the message. Gives {text}, or {refused: why}.
+  function decode(bytes, name) {
+    const large = tooLarge(bytes.byteLength, name);
+    if (large !== null) return {refused: large};
+    try {
+      return {text: new TextDecoder('utf-8', {fatal: true, ignoreBOM: true})
+          .decode(bytes)};
+    } catch (error) {
+      return {refused: say('public.file.not-utf8', {file: name})};
+    }
+  }
+
+  // The file at url (from resolve), which the link gave as `given`: its
+  // text or why it has none, as decode gives them. get is fetch, or a
+  // test's stand-in. Only the page's own site is asked, and a redirect
+  // to another fails rather than being followed; the answer is checked
+  // with the server, since a record is published again after a
+  // substitution.
+  async function fetchFile(url, given, get) {
+    let response;
+    try {
+      response = await get(url, {mode: 'same-origin',
+        credentials: 'same-origin', cache: 'no-cache'});
+    } catch (error) {
+      return {refused: say('public.link.unreachable', {file: given})};
+    }
+    if (response.status === 404) {
+      return {refused: say('public.link.not-found', {file: given})};
+    }
+    if (!response.ok) {
+      return {refused: say('public.link.http-error',
+          {file: given, status: response.status})};
+    }
+    let bytes;
+    try {
+      bytes = await response.arrayBuffer();
+    } catch (error) {
+      return {refused: say('public.link.unreachable', {file: given})};
+    }
+    return decode(bytes, given);
+  }
+
+  // The check link of the files published beside the page at `page`: an
+  // address, or a page's file name when the page does not know where it
+  // will be published.
+  function linkFor(page) {
+    const query = Object.keys(FILES).map((name) =>
+      name + '=' + encodeURIComponent(FILES[name])).join('&');
+    return page.split(/[?#]/)[0] + '?' + query + '#public';
+  }
+
+  return {FILES, named, resolve, tooLarge, decode, fetchFile, linkFor};
+})();

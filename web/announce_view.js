@@ -103,6 +103,12 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       pad(Math.abs(minutes) % 60);
   }
 
+  // Whether the device's clock is on UTC itself, where a time given both
+  // on the device's clock and in UTC would say one time twice.
+  const UTC_NAMES = ['UTC', 'Etc/UTC', 'Etc/UCT', 'UCT', 'Etc/GMT', 'GMT',
+    'Etc/Universal', 'Universal', 'Etc/Zulu', 'Zulu'];
+  const onUtc = () => UTC_NAMES.includes(zone());
+
   // The device zone's offset from UTC at a moment, in milliseconds.
   const offsetAt = (ms) => -new Date(ms).getTimezoneOffset() * 60000;
   const DAY = 86400000;
@@ -189,8 +195,9 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const time = Numora.drand.roundTime(round);
     if (now !== null && time.getTime() <= now.getTime()) {
       throw form().fieldError('drand-time',
-          say('public.announce.drand-time.passed',
-              {round, ...timeValues(time)}));
+          say(onUtc() ? 'public.announce.drand-time.passed-utc' :
+            'public.announce.drand-time.passed',
+          {round, ...timeValues(time)}));
     }
     return {round, time, twice, moment};
   }
@@ -336,9 +343,11 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       // The round of an announcement read back into the fields was to
       // come when it was announced.
       const hint = time.getTime() <= Date.now() && !pastedHeld() ?
-        say('public.announce.round.published', values) :
-        say('public.announce.round.to-come',
-            {...values, address: Numora.drand.roundAddress(round)});
+        say(onUtc() ? 'public.announce.round.published-utc' :
+          'public.announce.round.published', values) :
+        say(onUtc() ? 'public.announce.round.to-come-utc' :
+          'public.announce.round.to-come',
+        {...values, address: Numora.drand.roundAddress(round)});
       if (twice === '') return hint;
       return [hint, say(twice, {time: shownTime(value('drand-time')),
         zone: zone(), utc: Numora.drawTexts.utc(moment)})]

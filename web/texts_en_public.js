@@ -98,6 +98,14 @@ Numora.texts.add('en', {
   'public.announce.round.published': 'drand quicknet round {round}, ' +
       'published at {local} in {zone}, {time}: already published, so it ' +
       'cannot be announced.',
+  // The same three, on a device whose clock is on UTC.
+  'public.announce.drand-time.passed-utc': 'That time has passed: drand ' +
+      'quicknet round {round} was published at {time}, so anyone can know ' +
+      'its value. Choose a time still to come, after entries close.',
+  'public.announce.round.to-come-utc': 'drand quicknet round {round}, ' +
+      'published at {time}: {address}',
+  'public.announce.round.published-utc': 'drand quicknet round {round}, ' +
+      'published at {time}: already published, so it cannot be announced.',
   // What a statement's message calls it: its name as the announcement
   // gives it.
   'public.announce.statement.what': '"{name}"',

@@ -1304,7 +1304,7 @@ describe('a public draw', () => {
     const cases = [
       // What is announced, the field, and what its message says.
       [{clock: AFTER}, 'drand-time', new RegExp(`round ${ROUND.round} was ` +
-          `published at .*, ${QUICKNET.time}`)],
+          `published at ${QUICKNET.time}, so`)],
       [{form: 'Lotto on 2027-01-09: six numbers'}, 'value-form', /#/],
       // Numbers alone do not say what was published: any would fit.
       [{form: '# # # #'}, 'value-form', /^The form has no words/],

@@ -213,13 +213,15 @@ Numora.texts.add('en', {
 
   // ---- Find my entry -------------------------------------------------------
   'public.find.heading': 'Find my entry',
-  'public.find.intro': 'With the list above, find the entries of a name ' +
-      'or ticket code, written as the list has it; after a check that is ' +
+  'public.find.intro': 'With the list above, find the entries of a name, ' +
+      'in any case or accents or by a whole word of it, or of a ticket ' +
+      'code, written exactly as the list has it; after a check that is ' +
       'correct, whether any of them won.',
   'public.find.entry.label': 'Name or ticket code',
   'public.find.button': 'Find',
   'public.find.no-list': 'Paste the list of entrants ({file}) above first.',
-  'public.find.no-entry': 'Write a name or ticket code as the list has it.',
+  'public.find.no-entry': 'Write a name, or a ticket code as the list ' +
+      'has it.',
   'public.find.unreadable': 'The list cannot be read: {why}',
 
   // ---- The import of a list ------------------------------------------------

@@ -991,8 +991,9 @@ describe('a public draw', () => {
       ['Dan', '"Dan" is entry 4', /\bwinner 2\b/],
       [' Bob ', '"Bob" is entry 2', /\breserve 1\b/],
       ['Erin', '"Erin" is entry 5', null],
-      // Not found, and the name that looks alike named.
-      ['dan', '"dan" is not', /"Dan" \(entry 4\)/],
+      // Found in another case.
+      ['dan', 'No entry is written exactly "dan"', /\bwinner 2\b/],
+      ['Dana', '"Dana" is not', null],
     ]) {
       const answer = await find(query);
       assert.ok(answer.startsWith(start), answer);

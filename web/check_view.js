@@ -4,7 +4,7 @@
 // in that list. A record that checked correct can be taken on to Draw, to
 // record a prize not claimed in it.
 // Needs: texts_en_public.js, find_entry.js, record_check.js, public_form.js,
-// worker_client.js, draw_view.js.
+// worker_client.js, draw_view.js, results_csv.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -121,6 +121,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         (checked.phase === 'done' && !checked.correct));
     $('continue-record').hidden = !(checked.phase === 'done' &&
         checked.correct && checked.inputs === checkedTexts());
+    $('download-checked-results').hidden = $('continue-record').hidden;
     $('find-entry-result').textContent = state.found;
   }
 
@@ -135,6 +136,9 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     if (event.key === 'Enter') findEntry();
   });
   $('continue-record').addEventListener('click', takeOn);
+  $('download-checked-results').addEventListener('click', () =>
+    Numora.saveFile(new Blob([Numora.resultsCsv.makeCsv(state.check.draw)],
+        {type: 'text/csv'}), Numora.resultsCsv.FILE));
   form().markStep(FIELDS, {});
   render();
 })();

@@ -8,7 +8,7 @@
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
 // Needs: texts_en_public.js, text_compare.js, public_form.js,
-// worker_client.js.
+// worker_client.js, results_csv.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -321,6 +321,9 @@ Numora.drawView = (function () {
         'numora-record-seed-' + state.draw.draw.seed + '.txt'));
   $('download-entrants').addEventListener('click', () =>
     form().saveText(state.draw.draw.list.text, 'entrants.txt'));
+  $('download-results').addEventListener('click', () =>
+    Numora.saveFile(new Blob([Numora.resultsCsv.makeCsv(state.draw.draw)],
+        {type: 'text/csv'}), Numora.resultsCsv.FILE));
   $('print-record').addEventListener('click', () => window.print());
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
   render();

@@ -32,7 +32,7 @@ Numora.publicDraw = Numora.publicDraw || {};
   // which people leave out when they cannot type them. Marks of other
   // scripts stay: in Devanagari or Thai a vowel sign is a letter of the
   // word, and taking it off would make other words match.
-  const ACCENTS = /([\p{Script=Latin}\p{Script=Greek}\p{Script=Cyrillic}])\p{M}+/gu;
+  const ACCENTS = /([\p{sc=Latn}\p{sc=Grek}\p{sc=Cyrl}])\p{M}+/gu;
   // What separates the words of a name: anything that is not a letter, a
   // digit or a mark, so that "Anne-Marie" is found by "Marie", and "Lambert,
   // Zoë" by "Zoe Lambert".

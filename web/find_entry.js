@@ -114,7 +114,14 @@ Numora.publicDraw = Numora.publicDraw || {};
     const more = all.length - matches.length;
     const exact = matches.length > 0 && matches[0].exact;
     const others = exact ? all.length - 1 : all.length;
-    const sentences = [];
+    // The answer's paragraphs, each of sentences: one for the name written
+    // as the query, one that says how many others match, and one for each
+    // of them, so that a reader sees where each name's entries are given.
+    let sentences = [];
+    const paragraphs = [sentences];
+    const paragraph = () => {
+      if (sentences.length > 0) paragraphs.push(sentences = []);
+    };
     // A sentence of a draw's prize `prize`: the text `named`, which gives
     // the prize's name, where the prizes have names; else `numbered`.
     const ofPrize = (numbered, named, prize, values) =>
@@ -157,11 +164,12 @@ Numora.publicDraw = Numora.publicDraw || {};
       return places;
     };
     const given = matches.map((match, index) => {
-      if (index === 0 && !exact && others > 0) {
+      if (index === 0 && !exact) {
         sentences.push(say('list.find.spelled-otherwise',
             {name: shownName, count: others}));
       }
       if (index === 1 && exact) {
+        paragraph();
         sentences.push(say('list.find.also', {name: shownName,
           count: others}));
       }
@@ -169,6 +177,7 @@ Numora.publicDraw = Numora.publicDraw || {};
         sentences.push(say('list.find.more',
             {shown: MOST_SHOWN - (exact ? 1 : 0), count: more}));
       }
+      paragraph();
       sentences.push(say('list.find.entries', {
         name: rules.showName(match.name), count: match.entries.length,
         entries: rules.joined(match.entries)}));
@@ -180,6 +189,7 @@ Numora.publicDraw = Numora.publicDraw || {};
       sentences.push(say(code ? 'list.find.missing-code' :
         'list.find.missing', {name: shownName}));
     } else if (!drawn) {
+      if (given.length > 1) paragraph();
       sentences.push(say('list.find.not-checked', {count: given.reduce(
           (sum, match) => sum + match.entries.length, 0)}));
     }
@@ -199,8 +209,8 @@ Numora.publicDraw = Numora.publicDraw || {};
       sentences.push(say('list.find.look-alike', {entries: rules.joined(
           alike.map((other) => rules.entrant(list, other.entry)))}));
     }
-    return {matches: given, more, alike,
-      answer: rules.sentences(sentences)};
+    return {matches: given, more, alike, answer: paragraphs
+        .map(rules.sentences).join(say('list.find.between-paragraphs'))};
   }
 
   Object.assign(rules, {

@@ -542,32 +542,32 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
         substitutions: [{number: 1, prize: 1, from: 4, to: 2, reserve: 1}]};
       const LAMBERTS = '"Zoë Lambert" is entries 1, 4 of the list. Entry 4 ' +
           'is winner 1. Substitution 1 took prize 1 from entry 4 and gave it ' +
-          'to reserve 1. "Max Lambert" is entry 2 of the list. Entry 2 is ' +
+          'to reserve 1.\n"Max Lambert" is entry 2 of the list. Entry 2 is ' +
           'reserve 1. Substitution 1 gave prize 1 to entry 2, reserve 1.';
       const OTHERWISE = (query, count) => count === 1 ?
         `No entry is written exactly "${query}", but one name in the list ` +
-        'matches it, in another spelling or by some of its words. ' :
+        'matches it, in another spelling or by some of its words.\n' :
         `No entry is written exactly "${query}", but ${count} names in the ` +
-        'list match it, in other spellings or by some of their words. ';
+        'list match it, in other spellings or by some of their words.\n';
       // [query, drawn, [name, entries] of each name found, the answer]
       for (const [query, checked, found, answer] of [
         // Written as the list has it, the answer is the exact name's.
         ['  Zoë Lambert\t', drawn, [['Zoë Lambert', [1, 4]]],
-          LAMBERTS.slice(0, LAMBERTS.indexOf(' "Max'))],
+          LAMBERTS.slice(0, LAMBERTS.indexOf('\n'))],
         ['T-0003', drawn, [['T-0003', [3]]],
           '"T-0003" is entry 3 of the list. It is neither a winner nor a ' +
           'reserve.'],
         // An exact name first, then the others that match it.
         ['Ann Archer', drawn, [['Ann Archer', [6]], ['ann  archer', [7]]],
-          '"Ann Archer" is entry 6 of the list. Entry 6 is winner 2. One ' +
+          '"Ann Archer" is entry 6 of the list. Entry 6 is winner 2.\nOne ' +
           'other name in the list matches "Ann Archer", in another spelling ' +
-          'or by some of its words; it is an entrant of its own. "ann  ' +
+          'or by some of its words; it is an entrant of its own.\n"ann  ' +
           'archer" is entry 7 of the list. It is neither a winner nor a ' +
           'reserve.'],
         // Case, accents, white space and letters without a decomposition.
         ['zoe  LAMBERT', drawn, [['Zoë Lambert', [1, 4]]],
           OTHERWISE('zoe  LAMBERT', 1) +
-          LAMBERTS.slice(0, LAMBERTS.indexOf(' "Max'))],
+          LAMBERTS.slice(0, LAMBERTS.indexOf('\n'))],
         ['Soren Odegaard', drawn, [['Søren Ødegaard', [8]]],
           OTHERWISE('Soren Odegaard', 1) + '"Søren Ødegaard" is entry 8 of ' +
           'the list. It is neither a winner nor a reserve.'],
@@ -586,8 +586,8 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
         // Without a check, one sentence for all the entries found.
         ['LAMBERT', null, [['Zoë Lambert', [1, 4]], ['Max Lambert', [2]]],
           OTHERWISE('LAMBERT', 2) + '"Zoë Lambert" is entries 1, 4 of the ' +
-          'list. "Max Lambert" is entry 2 of the list. Check the draw with ' +
-          'its record to see whether any of them won.'],
+          'list.\n"Max Lambert" is entry 2 of the list.\nCheck the draw ' +
+          'with its record to see whether any of them won.'],
         // A part of a word is not a word; a code is found only as written,
         // with the codes that look like it named, and is no word of a name.
         ['Lamb', drawn, [], '"Lamb" is not in the list, in any spelling, ' +
@@ -610,14 +610,19 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
       // spelling before those with the word, and the rest counted.
       const smiths = rules.normaliseEntrants(Array.from('ABCDEFGHIJKLM',
           (initial) => `${initial} Smith\n`).join('') + 'Smith\n');
-      const many = rules.findEntry('smith', smiths, null);
-      assert.equal(JSON.stringify([many.matches.length, many.more]), '[10,4]');
-      assert.match(many.answer, /^No entry is written exactly "smith", but 14 names in the list match it, .* The first 10 are given here and 4 more are not: write more of the name to narrow them down\. "Smith" is entry 14 of the list\. "A Smith" is entry 1 of the list\./);
-      assert.match(many.answer, /"I Smith" is entry 9 of the list\. Check the draw with its record to see whether any of them won\.$/);
-      const exact = rules.findEntry('Smith', smiths, null);
-      assert.equal(JSON.stringify([exact.matches[0].name, exact.more]),
-          '["Smith",4]');
-      assert.match(exact.answer, /^"Smith" is entry 14 of the list\. 13 other names in the list match "Smith", .* The first 9 are given here and 4 more are not: /);
+      const many = rules.findEntry('smith', smiths, null).answer.split('\n');
+      assert.equal(many.length, 12);
+      assert.match(many[0], /^No entry is written exactly "smith", but 14 /);
+      assert.match(many[0], / The first 10 are given here and 4 more are /);
+      assert.deepEqual([many[1], many[2], many[10], many[11]], [
+        '"Smith" is entry 14 of the list.', '"A Smith" is entry 1 of the list.',
+        '"I Smith" is entry 9 of the list.', 'Check the draw with its record ' +
+        'to see whether any of them won.']);
+      const exact = rules.findEntry('Smith', smiths, null).answer.split('\n');
+      assert.equal(exact.length, 12);
+      assert.equal(exact[0], '"Smith" is entry 14 of the list.');
+      assert.match(exact[1], /^13 other names in the list match "Smith", /);
+      assert.match(exact[1], / The first 9 are given here and 4 more are /);
     });
 
 // The characters a line an organiser writes may not hold: direction and

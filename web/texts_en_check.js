@@ -167,6 +167,8 @@ Numora.texts.add('en', {
       '{entries}.',
 
   // ---- Find my entry, in any spelling (find_entry.js) ------------------
+  // Between the paragraphs of an answer that gives several names.
+  'list.find.between-paragraphs': '\n',
   'list.find.missing-code': '"{name}" is not in the list: a ticket code ' +
       'must be written exactly as the list has it.',
   // count: how many names of the list match, none of them written as

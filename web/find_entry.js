@@ -38,13 +38,18 @@ Numora.publicDraw = Numora.publicDraw || {};
   // Zoë" by "Zoe Lambert".
   const BETWEEN_WORDS = /[^\p{L}\p{N}\p{M}]+/u;
 
+  const withoutAccents = (text) =>
+    text.normalize('NFD').replace(ACCENTS, '$1').normalize('NFC');
+
   // A name as it is searched for: its lookAlikeKey (case, white space,
   // look-alike letters of other alphabets), its accents taken off and the
-  // letters of PLAIN_LETTERS made plain. Gives {whole, words}: the name so
-  // folded, and its words.
+  // letters of PLAIN_LETTERS made plain. The accents go before the letters
+  // that look Latin are made Latin too, so that a Greek "έ" becomes the
+  // "ε" that is taken for an "e"; and again after, since compatibility
+  // normalisation may give a letter its accent back.
+  // Gives {whole, words}: the name so folded, and its words.
   function searchKey(name) {
-    const whole = rules.lookAlikeKey(name).normalize('NFD')
-        .replace(ACCENTS, '$1').normalize('NFC')
+    const whole = withoutAccents(rules.lookAlikeKey(withoutAccents(name)))
         .replace(PLAIN_LETTER, (letter) => PLAIN_LETTERS.get(letter));
     return {whole, words: whole.split(BETWEEN_WORDS).filter(Boolean)};
   }

@@ -536,7 +536,8 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
     () => {
       const list = rules.normaliseEntrants('Zoë Lambert\nMax Lambert\n' +
           'T-0003\nZoë Lambert\nMüller, Jörg\nAnn Archer\nann  archer\n' +
-          'Søren Ødegaard\nŁukasz Straße\nAnne-Marie O\'Brien\nT 7\n');
+          'Søren Ødegaard\nŁukasz Straße\nAnne-Marie O\'Brien\nT 7\n' +
+          'Ελένη Παππά\nमीना\n');
       // Entry 4 wins prize 1, which passes to entry 2, the reserve.
       const drawn = {winners: [4, 6], reserves: [2], prizes: [],
         substitutions: [{number: 1, prize: 1, from: 4, to: 2, reserve: 1}]};
@@ -599,6 +600,12 @@ test('an entrant finds their entries, and whether they won', {timeout: 10000},
           'be written exactly as the list has it.'],
         ['T', drawn, [['T 7', [11]]], OTHERWISE('T', 1) + '"T 7" is entry ' +
           '11 of the list. It is neither a winner nor a reserve.'],
+        // Greek accents go; a Devanagari vowel sign is a letter of its own.
+        ['ελενη', drawn, [['Ελένη Παππά', [12]]], OTHERWISE('ελενη', 1) +
+          '"Ελένη Παππά" is entry 12 of the list. It is neither a winner nor ' +
+          'a reserve.'],
+        ['मना', drawn, [], '"मना" is not in the list, in any spelling, nor ' +
+          'a whole word of a name in it.'],
       ]) {
         const result = rules.findEntry(query, list, checked);
         // As JSON: the modules' arrays come from a context of their own.

@@ -108,7 +108,7 @@ Numora.publicDraw = Numora.publicDraw || {};
   // 'winner' or 'reserve', place}]), exact}], the names the answer gives,
   // the one written as the query first), more (how many other names match
   // and are not given), alike ([{name, entry}]: for a ticket code, other
-  // entries that look the same), answer (sentences)}.
+  // entries that look the same), answer (sentences, in paragraphs)}.
   function findEntry(query, list, drawn) {
     const say = rules.say;
     const name = rules.trim(query);

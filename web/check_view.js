@@ -9,7 +9,8 @@
 // the page offers: a chosen or fetched file that gives a record and a
 // list checks at once.
 // Needs: texts_en_public.js, copy_text.js, find_entry.js, record_check.js,
-// public_form.js, worker_client.js, check_link.js, draw_view.js.
+// public_form.js, worker_client.js, check_link.js, draw_view.js,
+// results_csv.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -232,6 +233,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         (checked.phase === 'done' && !checked.correct));
     $('continue-record').hidden = !(checked.phase === 'done' &&
         checked.correct && checked.inputs === checkedTexts());
+    $('download-checked-results').hidden = $('continue-record').hidden;
     $('find-entry-result').textContent = state.found;
   }
 
@@ -273,6 +275,9 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   $('copy-check-link').addEventListener('click', () =>
     Numora.copyAndSay($('check-link').value, $('check-link'),
         $('check-link-copied'), 'link'));
+  $('download-checked-results').addEventListener('click', () =>
+    Numora.saveFile(new Blob([Numora.resultsCsv.makeCsv(state.check.draw)],
+        {type: 'text/csv'}), Numora.resultsCsv.FILE));
   form().markStep(FIELDS, {});
   showCheckLink();
   render();

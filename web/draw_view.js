@@ -8,7 +8,7 @@
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
 // Needs: texts_en_public.js, text_compare.js, public_form.js,
-// worker_client.js, check_link.js.
+// worker_client.js, check_link.js, results_csv.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -359,6 +359,9 @@ Numora.drawView = (function () {
     form().saveText(state.draw.record, saveAs.record));
   $('download-entrants').addEventListener('click', () =>
     form().saveText(state.draw.draw.list.text, saveAs.entrants));
+  $('download-results').addEventListener('click', () =>
+    Numora.saveFile(new Blob([Numora.resultsCsv.makeCsv(state.draw.draw)],
+        {type: 'text/csv'}), Numora.resultsCsv.FILE));
   $('print-record').addEventListener('click', () => window.print());
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
   render();

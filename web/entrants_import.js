@@ -29,18 +29,6 @@ Numora.entrantsImport = (function () {
   const TICKETS_HEADER = /\b(tickets|count|quantity|qty|entries)\b/i;
   const NAME_HEADER = /\bname\b/i;
 
-  // A name that a spreadsheet may run as a formula when the list, or a
-  // table made from it, is opened in one: a name that starts with "=";
-  // or one that starts with "+", "-" or "@" and then has something other
-  // than a letter or a space ("-2+3", "+(A1)"), or a digit or a sign that
-  // formulas are made of and names are not ("@SUM(A1)", "+A1",
-  // "+cmd|' /C calc'!A0"). Real names that start so ("- Jo", "-Anna-",
-  // "@jo") are left alone: they are rare, and a spreadsheet shows them as
-  // an error at worst, where a formula can fetch a web page or run a
-  // program.
-  const FORMULA_LIKE =
-    /^(?:=|[+\-@](?:[^\p{L} ]|.*[\p{N}()!|=+*/^&<>:"]))/u;
-
   // The keys of the delimiters that have a name.
   const DELIMITER_NAMES = {
     ',': 'import.delimiter.comma', '\t': 'import.delimiter.tab',
@@ -289,7 +277,7 @@ Numora.entrantsImport = (function () {
     for (const [name, rows] of rowsOf) {
       if (rows.length > 1) repeated.push({name, rows});
     }
-    const formulaLike = kept.filter(({name}) => FORMULA_LIKE.test(name))
+    const formulaLike = kept.filter(({name}) => rules().formulaLike(name))
         .map(({row, name}) => ({row, name}));
     const result = {text: '', list: null, fingerprint: null,
       rows: table.rows.length, entrants: rowsOf.size, tickets: total,

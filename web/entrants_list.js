@@ -79,6 +79,23 @@ Numora.publicDraw = Numora.publicDraw || {};
   // "е" in with them.
   const RECORD_WORDS = /\(entry|\s[\u2012-\u2015\u2e3a\u2e3b\ufe58]\s/u;
 
+  // A text that a spreadsheet may run as a formula when the list, or a
+  // table made from it (the results' CSV), is opened in one: a text that
+  // starts with "="; or one that starts with "+", "-" or "@" and then has
+  // something other than a letter or a space ("-2+3", "+(A1)"), or a digit
+  // or a sign that formulas are made of and names are not ("@SUM(A1)",
+  // "+A1", "+cmd|' /C calc'!A0"). Real names that start so ("- Jo",
+  // "-Anna-", "@jo") are left alone: they are rare, and a spreadsheet shows
+  // them as an error at worst, where a formula can fetch a web page or run
+  // a program. The import warns of such names, and the results' CSV writes
+  // them so that they are shown as text.
+  const FORMULA_LIKE =
+    /^(?:=|[+\-@](?:[^\p{L} ]|.*[\p{N}()!|=+*/^&<>:"]))/u;
+
+  function formulaLike(text) {
+    return FORMULA_LIKE.test(text);
+  }
+
   // A line of the list as a refusal names it, "Line 3 of the list".
   const listLine = (line) => rules.lineOf('rules.file.list', line);
 
@@ -229,6 +246,6 @@ Numora.publicDraw = Numora.publicDraw || {};
 
   Object.assign(rules, {
     normaliseEntrants, listWarnings, recordWordsWarning, prizeWarnings,
-    lookAlikeKey, fingerprint, entrant,
+    lookAlikeKey, fingerprint, entrant, formulaLike,
   });
 })(Numora.publicDraw);

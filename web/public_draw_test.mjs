@@ -534,37 +534,102 @@ test('the console program\'s words and the entries its numbers name, at ' +
 
 test('an entrant finds their entries, and whether they won', {timeout: 10000},
     () => {
-      const list = rules.normaliseEntrants(
-          'Ann Archer\nBo Berg\nT-0003\nAnn Archer\nann  archer\nDee Diaz\n');
-      const drawn = {winners: [4, 6], reserves: [2]};
-      // [query, drawn, entries, places, the answer]
-      for (const [query, checked, entries, places, answer] of [
-        ['  Ann Archer\t', drawn, [1, 4], [{entry: 4, kind: 'winner', place: 1}],
-          '"Ann Archer" is entries 1, 4 of the list. Entry 4 is winner 1. ' +
-          'Names that look alike but are other entries: "ann  archer" ' +
-          '(entry 5).'],
-        ['Bo Berg', drawn, [2], [{entry: 2, kind: 'reserve', place: 1}],
-          '"Bo Berg" is entry 2 of the list. Entry 2 is reserve 1.'],
-        ['T-0003', drawn, [3], [],
+      const list = rules.normaliseEntrants('Zoë Lambert\nMax Lambert\n' +
+          'T-0003\nZoë Lambert\nMüller, Jörg\nAnn Archer\nann  archer\n' +
+          'Søren Ødegaard\nŁukasz Straße\nAnne-Marie O\'Brien\nT 7\n' +
+          'Ελένη Παππά\nमीना\n');
+      // Entry 4 wins prize 1, which passes to entry 2, the reserve.
+      const drawn = {winners: [4, 6], reserves: [2], prizes: [],
+        substitutions: [{number: 1, prize: 1, from: 4, to: 2, reserve: 1}]};
+      const LAMBERTS = '"Zoë Lambert" is entries 1, 4 of the list. Entry 4 ' +
+          'is winner 1. Substitution 1 took prize 1 from entry 4 and gave it ' +
+          'to reserve 1.\n"Max Lambert" is entry 2 of the list. Entry 2 is ' +
+          'reserve 1. Substitution 1 gave prize 1 to entry 2, reserve 1.';
+      const OTHERWISE = (query, count) => count === 1 ?
+        `No entry is written exactly "${query}", but one name in the list ` +
+        'matches it, in another spelling or by some of its words.\n' :
+        `No entry is written exactly "${query}", but ${count} names in the ` +
+        'list match it, in other spellings or by some of their words.\n';
+      // [query, drawn, [name, entries] of each name found, the answer]
+      for (const [query, checked, found, answer] of [
+        // Written as the list has it, the answer is the exact name's.
+        ['  Zoë Lambert\t', drawn, [['Zoë Lambert', [1, 4]]],
+          LAMBERTS.slice(0, LAMBERTS.indexOf('\n'))],
+        ['T-0003', drawn, [['T-0003', [3]]],
           '"T-0003" is entry 3 of the list. It is neither a winner nor a ' +
           'reserve.'],
-        ['Dee Diaz', null, [6], [],
-          '"Dee Diaz" is entry 6 of the list. Check the draw with its ' +
-          'record to see whether it won.'],
-        // Not a match: only the list's own trimming is undone.
-        ['ANN ARCHER', drawn, [], [],
-          '"ANN ARCHER" is not in the list: a name must be written exactly ' +
-          'as the list has it. Names that look alike but are other ' +
-          'entries: "Ann Archer" (entry 1), "Ann Archer" (entry 4), ' +
-          '"ann  archer" (entry 5).'],
-        ['Cy Cole', drawn, [], [], '"Cy Cole" is not in the list: a name ' +
-          'must be written exactly as the list has it.'],
+        // An exact name first, then the others that match it.
+        ['Ann Archer', drawn, [['Ann Archer', [6]], ['ann  archer', [7]]],
+          '"Ann Archer" is entry 6 of the list. Entry 6 is winner 2.\nOne ' +
+          'other name in the list matches "Ann Archer", in another spelling ' +
+          'or by some of its words; it is an entrant of its own.\n"ann  ' +
+          'archer" is entry 7 of the list. It is neither a winner nor a ' +
+          'reserve.'],
+        // Case, accents, white space and letters without a decomposition.
+        ['zoe  LAMBERT', drawn, [['Zoë Lambert', [1, 4]]],
+          OTHERWISE('zoe  LAMBERT', 1) +
+          LAMBERTS.slice(0, LAMBERTS.indexOf('\n'))],
+        ['Soren Odegaard', drawn, [['Søren Ødegaard', [8]]],
+          OTHERWISE('Soren Odegaard', 1) + '"Søren Ødegaard" is entry 8 of ' +
+          'the list. It is neither a winner nor a reserve.'],
+        ['lukasz strasse', null, [['Łukasz Straße', [9]]],
+          OTHERWISE('lukasz strasse', 1) + '"Łukasz Straße" is entry 9 of ' +
+          'the list. Check the draw with its record to see whether it won.'],
+        // Whole words, in any order, whatever stands between them.
+        ['lambert', drawn, [['Zoë Lambert', [1, 4]], ['Max Lambert', [2]]],
+          OTHERWISE('lambert', 2) + LAMBERTS],
+        ['Jorg Muller', drawn, [['Müller, Jörg', [5]]],
+          OTHERWISE('Jorg Muller', 1) + '"Müller, Jörg" is entry 5 of the ' +
+          'list. It is neither a winner nor a reserve.'],
+        ['marie', drawn, [['Anne-Marie O\'Brien', [10]]],
+          OTHERWISE('marie', 1) + '"Anne-Marie O\'Brien" is entry 10 of ' +
+          'the list. It is neither a winner nor a reserve.'],
+        // Without a check, one sentence for all the entries found.
+        ['LAMBERT', null, [['Zoë Lambert', [1, 4]], ['Max Lambert', [2]]],
+          OTHERWISE('LAMBERT', 2) + '"Zoë Lambert" is entries 1, 4 of the ' +
+          'list.\n"Max Lambert" is entry 2 of the list.\nCheck the draw ' +
+          'with its record to see whether any of them won.'],
+        // A part of a word is not a word; a code is found only as written,
+        // with the codes that look like it named, and is no word of a name.
+        ['Lamb', drawn, [], '"Lamb" is not in the list, in any spelling, ' +
+          'nor a whole word of a name in it.'],
+        ['t-0003', drawn, [], '"t-0003" is not in the list: a ticket code ' +
+          'must be written exactly as the list has it. Names that look alike ' +
+          'but are other entries: "T-0003" (entry 3).'],
+        ['0003', drawn, [], '"0003" is not in the list: a ticket code must ' +
+          'be written exactly as the list has it.'],
+        ['T', drawn, [['T 7', [11]]], OTHERWISE('T', 1) + '"T 7" is entry ' +
+          '11 of the list. It is neither a winner nor a reserve.'],
+        // Greek accents go; a Devanagari vowel sign is a letter of its own.
+        ['ελενη', drawn, [['Ελένη Παππά', [12]]], OTHERWISE('ελενη', 1) +
+          '"Ελένη Παππά" is entry 12 of the list. It is neither a winner nor ' +
+          'a reserve.'],
+        ['मना', drawn, [], '"मना" is not in the list, in any spelling, nor ' +
+          'a whole word of a name in it.'],
       ]) {
-        const found = rules.findEntry(query, list, checked);
+        const result = rules.findEntry(query, list, checked);
         // As JSON: the modules' arrays come from a context of their own.
-        assert.equal(JSON.stringify([found.entries, found.places,
-          found.answer]), JSON.stringify([entries, places, answer]), query);
+        assert.equal(JSON.stringify(result.matches.map((match) =>
+          [match.name, match.entries])), JSON.stringify(found), query);
+        assert.equal(result.answer, answer, query);
       }
+      // Many names found: the first ten are given, the whole name in another
+      // spelling before those with the word, and the rest counted.
+      const smiths = rules.normaliseEntrants(Array.from('ABCDEFGHIJKLM',
+          (initial) => `${initial} Smith\n`).join('') + 'Smith\n');
+      const many = rules.findEntry('smith', smiths, null).answer.split('\n');
+      assert.equal(many.length, 12);
+      assert.match(many[0], /^No entry is written exactly "smith", but 14 /);
+      assert.match(many[0], / The first 10 are given here and 4 more are /);
+      assert.deepEqual([many[1], many[2], many[10], many[11]], [
+        '"Smith" is entry 14 of the list.', '"A Smith" is entry 1 of the list.',
+        '"I Smith" is entry 9 of the list.', 'Check the draw with its record ' +
+        'to see whether any of them won.']);
+      const exact = rules.findEntry('Smith', smiths, null).answer.split('\n');
+      assert.equal(exact.length, 12);
+      assert.equal(exact[0], '"Smith" is entry 14 of the list.');
+      assert.match(exact[1], /^13 other names in the list match "Smith", /);
+      assert.match(exact[1], / The first 9 are given here and 4 more are /);
     });
 
 // The characters a line an organiser writes may not hold: direction and

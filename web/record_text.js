@@ -207,9 +207,10 @@ Numora.recordText = (function () {
     return holders;
   }
 
-  // "Alice (entry 3)", or for a name that is on several lines of the list,
-  // which of its entries: "Alice (entry 3, ticket 2 of 4)". list: {names}.
-  function entryNames(list, language = shared().LANGUAGE) {
+  // An entry's name and which of its name's tickets it is: {name, ticket,
+  // tickets}, ticket 2 of 4 tickets for the second of four lines of one
+  // name. list: {names}.
+  function entryTickets(list) {
     const lines = new Map();
     list.names.forEach((name, index) => {
       if (!lines.has(name)) lines.set(name, []);
@@ -218,10 +219,20 @@ Numora.recordText = (function () {
     return (entry) => {
       const name = list.names[entry - 1];
       const own = lines.get(name);
-      return own.length === 1 ?
+      return {name, ticket: own.indexOf(entry) + 1, tickets: own.length};
+    };
+  }
+
+  // "Alice (entry 3)", or for a name that is on several lines of the list,
+  // which of its entries: "Alice (entry 3, ticket 2 of 4)". list: {names}.
+  function entryNames(list, language = shared().LANGUAGE) {
+    const tickets = entryTickets(list);
+    return (entry) => {
+      const {name, ticket, tickets: of} = tickets(entry);
+      return of === 1 ?
         texts().sayIn(language, 'record.entry.single', {name, entry}) :
         texts().sayIn(language, 'record.entry.ticket', {name, entry,
-          ticket: own.indexOf(entry) + 1, tickets: own.length});
+          ticket, tickets: of});
     };
   }
 
@@ -436,6 +447,6 @@ Numora.recordText = (function () {
 
   return {
     makeRecord, recordFields, readRecord, fieldName, entryNames,
-    drawnPlaces, substitutionsMade, prizeHolders,
+    entryTickets, drawnPlaces, substitutionsMade, prizeHolders,
   };
 })();

@@ -136,8 +136,8 @@ Numora.texts.add('en', {
       'prize of its own: {prizes}.',
 
   // ---- An entrant finding their entry (find_entry.js) ------------------
-  'list.find.missing': '"{name}" is not in the list: a name must be ' +
-      'written exactly as the list has it.',
+  'list.find.missing': '"{name}" is not in the list, in any spelling, nor ' +
+      'a whole word of a name in it.',
   // count: how many entries are the name's.
   'list.find.entries': {
     one: '"{name}" is entry {entries} of the list.',
@@ -165,6 +165,34 @@ Numora.texts.add('en', {
   },
   'list.find.look-alike': 'Names that look alike but are other entries: ' +
       '{entries}.',
+
+  // ---- Find my entry, in any spelling (find_entry.js) ------------------
+  // Between the paragraphs of an answer that gives several names.
+  'list.find.between-paragraphs': '\n',
+  'list.find.missing-code': '"{name}" is not in the list: a ticket code ' +
+      'must be written exactly as the list has it.',
+  // count: how many names of the list match, none of them written as
+  // {name} is.
+  'list.find.spelled-otherwise': {
+    one: 'No entry is written exactly "{name}", but one name in the list ' +
+        'matches it, in another spelling or by some of its words.',
+    other: 'No entry is written exactly "{name}", but {count} names in the ' +
+        'list match it, in other spellings or by some of their words.',
+  },
+  // count: how many other names match besides the one written as {name}.
+  'list.find.also': {
+    one: 'One other name in the list matches "{name}", in another spelling ' +
+        'or by some of its words; it is an entrant of its own.',
+    other: '{count} other names in the list match "{name}", in other ' +
+        'spellings or by some of their words; each is an entrant of its own.',
+  },
+  // count: the names that match and are not given; {shown}: those given.
+  'list.find.more': {
+    one: 'The first {shown} are given here and one more is not: write more ' +
+        'of the name to find it.',
+    other: 'The first {shown} are given here and {count} more are not: ' +
+        'write more of the name to narrow them down.',
+  },
 
   // ---- A drand round (drand.js) ----------------------------------------
   'drand.round.no-curves': '{curves} is not loaded: the page needs it ' +

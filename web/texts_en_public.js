@@ -258,13 +258,15 @@ Numora.texts.add('en', {
 
   // ---- Find my entry -------------------------------------------------------
   'public.find.heading': 'Find my entry',
-  'public.find.intro': 'With the list above, find the entries of a name ' +
-      'or ticket code, written as the list has it; after a check that is ' +
+  'public.find.intro': 'With the list above, find the entries of a name, ' +
+      'in any case or accents or by a whole word of it, or of a ticket ' +
+      'code, written exactly as the list has it; after a check that is ' +
       'correct, whether any of them won.',
   'public.find.entry.label': 'Name or ticket code',
   'public.find.button': 'Find',
   'public.find.no-list': 'Paste the list of entrants ({file}) above first.',
-  'public.find.no-entry': 'Write a name or ticket code as the list has it.',
+  'public.find.no-entry': 'Write a name, or a ticket code as the list ' +
+      'has it.',
   'public.find.unreadable': 'The list cannot be read: {why}',
 
   // ---- The check link and the files chosen ---------------------------------
@@ -318,6 +320,39 @@ Numora.texts.add('en', {
       'files: it was not read.',
   'public.file.too-large': '{file} is {size} MB; a draw\'s files are a few ' +
       'MB at most, and one over {most} MB is not read.',
+
+  // ---- The results as a spreadsheet (results_csv.js) ----------------------
+  'public.results.download.button': 'Download results.csv',
+  // The header row of results.csv.
+  'public.results.column.prize-number': 'Prize number',
+  'public.results.column.prize': 'Prize',
+  'public.results.column.name': 'Name',
+  'public.results.column.entry': 'Entry',
+  'public.results.column.ticket': 'Ticket',
+  'public.results.column.drawn-as': 'Drawn as',
+  'public.results.column.place': 'Place',
+  'public.results.column.substitutions': 'Substitutions',
+  // A place's cells: how it was drawn, and which of its name's tickets it
+  // is ({tickets}: how many the name has).
+  'public.results.winner': 'Winner',
+  'public.results.reserve': 'Reserve',
+  'public.results.ticket': '{ticket} of {tickets}',
+  // A substitution, in the row of the entry it took a prize from (from)
+  // and in the row of the reserve it gave it to (to); {name}: the prize's
+  // name, where the prizes have names; {from}, {to}: the entries as the
+  // record names them.
+  'public.results.substitution.from': 'Substitution {number}, at {time}: ' +
+      'prize {prize} went from this entry to reserve {reserve}, {to}. ' +
+      'Reason: {reason}',
+  'public.results.substitution.from-named': 'Substitution {number}, at ' +
+      '{time}: prize {prize} ({name}) went from this entry to reserve ' +
+      '{reserve}, {to}. Reason: {reason}',
+  'public.results.substitution.to': 'Substitution {number}, at {time}: ' +
+      'prize {prize} came to this entry, reserve {reserve}, from {from}. ' +
+      'Reason: {reason}',
+  'public.results.substitution.to-named': 'Substitution {number}, at ' +
+      '{time}: prize {prize} ({name}) came to this entry, reserve ' +
+      '{reserve}, from {from}. Reason: {reason}',
 
   // ---- The import of a list ------------------------------------------------
   'import.heading': 'Import from a spreadsheet (CSV or TSV)',

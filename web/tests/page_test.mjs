@@ -1001,8 +1001,9 @@ describe('a public draw', () => {
       ['Dan', '"Dan" is entry 4', /\bwinner 2\b/],
       [' Bob ', '"Bob" is entry 2', /\breserve 1\b/],
       ['Erin', '"Erin" is entry 5', null],
-      // Not found, and the name that looks alike named.
-      ['dan', '"dan" is not', /"Dan" \(entry 4\)/],
+      // Found in another case.
+      ['dan', 'No entry is written exactly "dan"', /\bwinner 2\b/],
+      ['Dana', '"Dana" is not', null],
     ]) {
       const answer = await find(query);
       assert.ok(answer.startsWith(start), answer);
@@ -1488,6 +1489,66 @@ describe('a public draw', () => {
         assert.ok(info.includes('"Bob (entry 2), Alice" (entry 7)'), info);
         await close(page);
       });
+
+  // A draw of a list with a name on two lines, written with an accent, and
+  // another of the same surname: Zoë Lambert's entries 1 and 4 are the
+  // winners and Bob the reserve. Gives the record and the list.
+  const ZOE_LIST = 'Zoë Lambert\nBob\nCarol\nZoë Lambert\nMax Lambert\n' +
+      'Frank\n';
+  async function drawZoe(page) {
+    await announce(page, {entrants: ZOE_LIST});
+    return {record: await draw(page, JSON.stringify(ROUND)), list: ZOE_LIST};
+  }
+
+  test('Find my entry finds a name in any case or accents, or by a word of ' +
+      'it, after a check', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    const {record, list} = await drawZoe(page);
+    await close(page);
+    const checker = await openPublic({clock: new Date()});
+    assert.match(await verdict(checker, record, list), /^Correct\./);
+    // [query, the names found]; the node tests hold the answers' wording.
+    for (const [query, others] of [['Zoe Lambert', 0], ['lambert', 1],
+      ['LAMBERT', 1]]) {
+      await checker.fill('#find-entry', query);
+      await checker.click('#find');
+      const answer = await checker.textContent('#find-entry-result');
+      assert.ok(answer.startsWith(`No entry is written exactly "${query}"`),
+          answer);
+      assert.ok(answer.includes('"Zoë Lambert" is entries 1, 4 of the list. ' +
+          'Entry 1 is winner 1. Entry 4 is winner 2.'), answer);
+      assert.equal(answer.includes('"Max Lambert" is entry 5'), others === 1,
+          answer);
+    }
+    assert.deepEqual(checker.errors, []);
+    await close(checker);
+  });
+
+  test('the results download as results.csv from Draw and from a correct ' +
+      'check', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    const {record, list} = await drawZoe(page);
+    // The places, one a row; the node tests hold the CSV's quoting.
+    const RESULTS = {name: 'results.csv', text: '\uFEFF' + [
+      'Prize number,Prize,Name,Entry,Ticket,Drawn as,Place,Substitutions',
+      '1,,Zoë Lambert,1,1 of 2,Winner,1,',
+      '2,,Zoë Lambert,4,2 of 2,Winner,2,',
+      ',,Bob,2,,Reserve,1,'].map((row) => row + '\r\n').join('')};
+    assert.deepEqual(await saved(page, '#download-results'), RESULTS);
+    assert.deepEqual(page.errors, []);
+    await close(page);
+    const checker = await openPublic({clock: new Date()});
+    const button = checker.locator('#download-checked-results');
+    assert.ok(await button.isHidden());
+    const swapped = record.replace('1. Zoë Lambert (entry 1',
+        '1. Bob (entry 2');
+    assert.match(await verdict(checker, swapped, list), /^Not correct\./);
+    assert.ok(await button.isHidden());
+    assert.match(await verdict(checker, record, list), /^Correct\./);
+    assert.deepEqual(await saved(checker, button), RESULTS);
+    assert.deepEqual(checker.errors, []);
+    await close(checker);
+  });
 
   test('a spreadsheet imports as the list, each row once for each of its ' +
       'tickets, and the announcement names that list', {timeout: CASE_MS},

@@ -369,18 +369,22 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // a list of many would fill the page with them; then the warnings that
   // the check gives too.
   function listInfo(list) {
-    const warnings = rules().listWarnings(list);
+    // Names given more than once are tickets, as the list means them:
+    // one line sums them up, while the names that look alike, which are
+    // the ones to look at, are each listed.
+    const size = list.entrants === list.count ?
+      say('public.announce.entrants.size', {count: list.count,
+        file: 'entrants.txt', fingerprint: list.fingerprint}) :
+      say('public.announce.entrants.size-tickets', {
+        size: Numora.drawTexts.listSize(list, Numora.texts.language()),
+        file: 'entrants.txt', fingerprint: list.fingerprint});
+    const said = [paragraph(size)];
     if (list.repeated.length > 0) {
-      warnings.unshift(say('public.announce.entrants.repeated', {
-        names: form().list(list.repeated.map((r) =>
-          say('public.announce.entrants.repeated-name',
-              {name: rules().showName(r.name), count: r.times}))),
-      }));
+      said.push(paragraph(say('public.announce.entrants.repeated',
+          {count: list.repeated.length})));
     }
-    return [paragraph(say('public.announce.entrants.size', {
-      count: list.count, file: 'entrants.txt', fingerprint: list.fingerprint,
-    })),
-    ...warnings.map((text) => paragraph(text, 'warning'))];
+    return [...said, ...rules().listWarnings(list).map((text) =>
+      paragraph(text, 'warning'))];
   }
 
   function render() {

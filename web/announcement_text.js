@@ -20,7 +20,7 @@ Numora.announcementText = (function () {
   function makeAnnouncement({version, title, paperwork, winners, reserves,
     prizes = [], list, source}, language = shared().LANGUAGE) {
     const {roundSource, statedLines, fieldLine, prizeLines, method,
-      ENTRANTS_FILE} = shared();
+      listSize, ENTRANTS_FILE} = shared();
     const say = (key, values) => texts().sayIn(language, key, values);
     const field = (key, value) => fieldLine([say(key), value], language);
     const seed = source.kind === 'drand' ?
@@ -40,7 +40,7 @@ Numora.announcementText = (function () {
       ...prizeLines(prizes, winners, language)
           .map((prize) => fieldLine(prize, language)),
       field('announcement.line.entrants', list ?
-        say('announcement.entrants.listed', {count: list.count,
+        say('announcement.entrants.listed', {size: listSize(list, language),
           file: ENTRANTS_FILE, fingerprint: list.fingerprint}) :
         say('announcement.entrants.to-come', {file: ENTRANTS_FILE})),
       field('announcement.line.seed', seed),
@@ -73,7 +73,7 @@ Numora.announcementText = (function () {
   function readAnnouncement(text, language = shared().LANGUAGE) {
     const {copiedLines, readError, lineAt, normaliseText, normaliseTitle,
       readCount, readRound, STATED, readField, fieldLine, finder, FOUND,
-      OTHER, statedSubject, ENTRANTS_FILE} = shared();
+      OTHER, statedSubject, readListSize, ENTRANTS_FILE} = shared();
     const say = (key, values) => texts().sayIn(language, key, values);
     const elided = say('texts.value.elided');
     const lines = copiedLines(text,
@@ -147,17 +147,22 @@ Numora.announcementText = (function () {
           {prizes: prizes.length, count: winners}), at, lines[at - 1],
       say('texts.wanted.prizes-as-winners'));
     }
-    // A count and a fingerprint, or neither where the list is to come.
-    const listed = finder(say('announcement.entrants.listed', {count: FOUND,
-      file: ENTRANTS_FILE, fingerprint: OTHER}), '[0-9]+');
+    // The list's size and fingerprint, or neither where the list is to
+    // come.
+    const listed = finder(say('announcement.entrants.listed', {size: FOUND,
+      file: ENTRANTS_FILE, fingerprint: OTHER}), '[0-9][^]*');
     const entrantsLine = say('announcement.line.entrants');
-    const entrants = wanted('announcement.line.entrants', (value) =>
-      [listed.exec(value), /\b([0-9a-f]{64})\b/.exec(value)],
+    const entrants = wanted('announcement.line.entrants', (value) => {
+      const size = listed.exec(value);
+      return [size && readListSize(size[1], language),
+        /\b([0-9a-f]{64})\b/.exec(value)];
+    },
     say('announcement.wanted.entrants', {name: entrantsLine,
       file: ENTRANTS_FILE}));
     const list = entrants.includes(null) ? null : {
-      count: readCount(entrants[0][1], 1, at, lines[at - 1], 'entrants',
-          language),
+      count: readCount(String(entrants[0].count), 1, at, lines[at - 1],
+          'entrants', language),
+      entrants: entrants[0].entrants,
       fingerprint: entrants[1][1],
     };
     const found = wanted('announcement.line.seed',

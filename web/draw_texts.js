@@ -216,6 +216,35 @@ Numora.drawTexts = (function () {
           {number: i + 1}))]);
   }
 
+  // How both texts give a list's size: {count} lines (entries, tickets)
+  // from {entrants} names, each counted once; the count alone where no
+  // name repeats, as lists of one line a name always read.
+  function listSize({count, entrants = count}, language = LANGUAGE) {
+    if (entrants === count) return String(count);
+    return texts().sayIn(language, 'texts.list.size', {count,
+      entrants: texts().sayIn(language, 'texts.list.entrants',
+          {count: entrants})});
+  }
+
+  // The list's size that listSize wrote at the start of `value`, {count,
+  // entrants}, or null: the numbers in the value tried as both counts, a
+  // count with fewer entrants first, so that "1850 tickets from 612
+  // entrants" is not read as a list of 1850 names.
+  function readListSize(value, language = LANGUAGE) {
+    const numbers = [...new Set(value.match(/[0-9]+/g) || [])].map(Number);
+    for (const count of numbers) {
+      for (const entrants of numbers) {
+        if (entrants < count &&
+            value.startsWith(listSize({count, entrants}, language))) {
+          return {count, entrants};
+        }
+      }
+    }
+    const count = numbers.find((number) =>
+      value.startsWith(listSize({count: number}, language)));
+    return count === undefined ? null : {count, entrants: count};
+  }
+
   function roundSource(round, language = LANGUAGE) {
     return texts().sayIn(language, 'texts.seed.round',
         {round, time: utc(Numora.drand.roundTime(round))});
@@ -255,7 +284,8 @@ Numora.drawTexts = (function () {
     LANGUAGE, ENTRANTS_FILE, FOUND, OTHER, method, PAPERWORK, STATED,
     readError, utc, parseUtc, copiedLines, lineAt, wordsBefore, finder,
     fieldLine, readField, normaliseText, normaliseTitle, statedSubject,
-    readPrizeNames, statedLines, prizeLines, roundSource, readCount,
+    readPrizeNames, statedLines, prizeLines, listSize, readListSize,
+    roundSource, readCount,
     readRound,
   };
 })();

@@ -4,7 +4,9 @@
 // how the texts are made that changes a byte of them shows here, whatever
 // the other tests say of its meaning.
 // Environment: NUMORA_CURVES (the build's web/curves.js), NUMORA_JS
-// (numora.js, which draws).
+// (numora.js, which draws); NUMORA_WRITE_GOLDEN=1 writes the texts as now
+// made over the golden ones, for a change of wording that is meant (the
+// diff is then the change to review).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
@@ -68,9 +70,12 @@ for (const c of CASES) {
       'byte for byte, and checks correct', {timeout: 240000}, async () => {
     const made = await make(c);
     for (const kind of ['announcement', 'record']) {
-      assert.equal(made[kind], fs.readFileSync(
-          golden('public_draws/' + c.name + '.' + kind + '.txt'), 'utf8'),
-      c.name + '.' + kind + '.txt');
+      const file = golden('public_draws/' + c.name + '.' + kind + '.txt');
+      if (process.env.NUMORA_WRITE_GOLDEN === '1') {
+        fs.writeFileSync(file, made[kind]);
+      }
+      assert.equal(made[kind], fs.readFileSync(file, 'utf8'),
+          c.name + '.' + kind + '.txt');
     }
     const result = await recordCheck.checkRecord({record: made.record,
       entrants: made.entrants, announcement: made.announcement, drawNumbers,

@@ -105,6 +105,8 @@ Numora.publicDraw = Numora.publicDraw || {};
   // recordWords}:
   // - text is the lines joined by LF with a final LF (the file whose
   //   sha256sum is the fingerprint), names[i - 1] is entrant i;
+  // - count is its lines, the entries (tickets), and entrants the names
+  //   in it, each counted once;
   // - repeated lists each name given more than once, {name, times};
   // - lookAlikes lists the names that a reader could take for one another
   //   (see lookAlikeKey), {names: the different spellings, entrants: their
@@ -163,7 +165,7 @@ Numora.publicDraw = Numora.publicDraw || {};
     const lookAlikes = alikeGroups(names, keys).map((group) =>
       ({names: group.names, entrants: group.numbers}));
     const listText = names.join('\n') + '\n';
-    return {text: listText, names, count: names.length,
+    return {text: listText, names, count: names.length, entrants: times.size,
       fingerprint: fingerprint(listText), repeated, lookAlikes, hidden,
       mixed, recordWords};
   }

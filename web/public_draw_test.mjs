@@ -512,7 +512,7 @@ test('a list holds at most 65536 entrants', {timeout: 30000}, () => {
   assert.equal(most.names[65535], 'Entrant 65536');
   assert.equal(most.fingerprint, sha256sum(most.text));
   throwsWith(() => rules.normaliseEntrants(names.join('\n')),
-      'The list has 65537 entrants; a draw takes at most 65536, as many as ' +
+      'The list has 65537 entries; a draw takes at most 65536, as many as ' +
       'the numbers it can draw from.');
 });
 
@@ -774,10 +774,10 @@ test('a draw takes no more places than entrants, and at most 32767',
       for (const [places, entrants, said] of [
         [6, 6, ''],
         [1, 65536, ''],
-        [7, 6, 'There are 7 winners and reserves but only 6 entrants: ' +
-            'each entrant is drawn at most once.'],
-        [2, 1, 'There are 2 winners and reserves but only 1 entrant: each ' +
-            'entrant is drawn at most once.'],
+        [7, 6, 'There are 7 winners and reserves but only 6 entries in ' +
+            'the list: each entry is drawn at most once.'],
+        [2, 1, 'There are 2 winners and reserves but only 1 entry in the ' +
+            'list: each entry is drawn at most once.'],
       ]) {
         assert.equal(rules.tooFewEntrants(places, entrants), said,
             places + ' of ' + entrants);

@@ -220,7 +220,7 @@ const FORGED = [
     'Command line: numora -s1882423178 -n7 -h6 /u'), '1. ',
     '1. Frank (entry 6)', '2. Erin (entry 5)', '3. Carol (entry 3)'),
     at('Winners:'),
-    /7 winners and reserves but only 6 entrants/],
+    /7 winners and reserves but only 6 entries/],
   ['winners 1.5', (r) => withLine(r, 'Winners:', 'Winners: 1.5'),
     at('Winners:'),
     /whole number from 1 to 32767, written in digits, not "1\.5"/],
@@ -320,6 +320,9 @@ const FORGED = [
   /The list given is not the one the record was drawn from/],
   ['another count of entrants', (r) => withLine(r, 'Entrants:',
       'Entrants: 7'), at('Entrants:')],
+  ['tickets from fewer entrants than the list names', (r) => withLine(r,
+      'Entrants:', 'Entrants: 6 tickets from 5 entrants'), at('Entrants:'),
+  /The list given is not the one the record was drawn from/],
   ['a title that is not UTF-8', (r) => withLine(r, 'Title', 'Title: Spring ' +
       'raffle \ufffd'), at('Title'), /The title holds the character U\+FFFD/],
   // A line that one reader shows whole and another splits in two, or
@@ -522,8 +525,8 @@ test('a list of more than 32767 entries is drawn from -32768 up, as numora ' +
   const lines = large.record.split('\n');
   assert.ok(lines.includes('Command line: numora -s' + large.seed +
       ' -n3 -l-32768 -h7231 /u'), large.record);
-  assert.ok(lines.includes('For a list of more than 32767 entrants: numora ' +
-      '-s<seed> -n<winners + reserves> -l-32768 -h<entrants - 32769> /u, and ' +
+  assert.ok(lines.includes('For a list of more than 32767 entries: numora ' +
+      '-s<seed> -n<winners + reserves> -l-32768 -h<entries - 32769> /u, and ' +
       'number x is line x + 32769 of entrants.txt.'));
   // The console check as the guide gives it, written out here rather than
   // taken from the modules.
@@ -576,7 +579,7 @@ test('a check refuses a list of more entries than a draw takes',
           .join('\n');
       const answer = await check(base.record, names);
       assert.equal(answer.correct, false);
-      assert.match(answer.answer, /The list has 65537 entrants; a draw takes at most 65536/);
+      assert.match(answer.answer, /The list has 65537 entries; a draw takes at most 65536/);
     });
 
 // A raffle as organisers run it: named prizes, tickets (a name on several
@@ -654,7 +657,7 @@ test('named prizes, tickets, paperwork and substitutions check correct',
       assert.match(rules.findEntry(first, list, checked.drawn).answer,
           new RegExp('Entry ' + raffle.numbers[0] + ' is winner 1 \\(First ' +
               'prize: a bicycle\\)\\.'));
-      assert.match(raffle.announcement, /\nPrizes: 3 winners, then 3 reserves, in the order drawn\.\nPrize 1: First prize: a bicycle\nPrize 2: Second prize: a hamper\nPrize 3: Third prize: a book token\nEntrants: 8; /);
+      assert.match(raffle.announcement, /\nPrizes: 3 winners, then 3 reserves, in the order drawn\.\nPrize 1: First prize: a bicycle\nPrize 2: Second prize: a hamper\nPrize 3: Third prize: a book token\nEntrants: 8 tickets from 5 entrants; /);
       assert.match(raffle.announcement, /A winner who does not claim their prize is replaced by the next reserve not yet used/);
     });
 

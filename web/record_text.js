@@ -52,7 +52,8 @@ Numora.recordText = (function () {
         [say('record.field.winners'), String(draw.winners)],
         [say('record.field.reserves'), String(draw.reserves)],
         ...prizeLines(draw.prizes, draw.winners, language),
-        [say('record.field.entrants'), String(draw.list.count)],
+        [say('record.field.entrants'),
+          shared().listSize(draw.list, language)],
         [say('record.field.entrants-fingerprint'), draw.list.fingerprint]);
     if (draw.source.kind === 'drand') {
       fields.push(

@@ -56,12 +56,13 @@ Numora.texts.add('en', {
       'beside {script} to compute SHA-256.',
 
   // ---- The console's draw (console_draw.js) ----------------------------
-  // count: the entrants.
+  // count: the list's entries, its lines (a name on several lines has
+  // several tickets, and may win on each).
   'rules.places.too-few-entrants': {
     one: 'There are {places} winners and reserves but only {count} ' +
-        'entrant: each entrant is drawn at most once.',
+        'entry in the list: each entry is drawn at most once.',
     other: 'There are {places} winners and reserves but only {count} ' +
-        'entrants: each entrant is drawn at most once.',
+        'entries in the list: each entry is drawn at most once.',
   },
   'rules.places.too-many': 'There are {count} winners and reserves; a draw ' +
       'gives at most {most}.',
@@ -112,7 +113,7 @@ Numora.texts.add('en', {
   'list.read.blank-line': '{what} has no visible character (only ' +
       '{characters}): write a name there, or remove the line.',
   'list.read.empty': 'The list has no entrants.',
-  'list.read.too-many': 'The list has {count} entrants; a draw takes at ' +
+  'list.read.too-many': 'The list has {count} entries; a draw takes at ' +
       'most {most}, as many as the numbers it can draw from.',
   // The alphabets a name may mix; {scripts} joins them.
   'list.script.latin': 'Latin',

@@ -119,10 +119,12 @@ Numora.texts.add('en', {
     one: '{count} entrant; the fingerprint of {file} is {fingerprint}.',
     other: '{count} entrants; the fingerprint of {file} is {fingerprint}.',
   },
-  'public.announce.entrants.repeated': 'Given more than once, each time an ' +
-      'entry of its own: {names}.',
-  'public.announce.entrants.repeated-name': {one: '{name} ({count} time)',
-    other: '{name} ({count} times)'},
+  'public.announce.entrants.size-tickets': '{size}; the fingerprint of ' +
+      '{file} is {fingerprint}.',
+  'public.announce.entrants.repeated': {
+    one: '{count} entrant holds several tickets, each a line of its own.',
+    other: '{count} entrants hold several tickets, each a line of its own.',
+  },
 
   // ---- The time of the draw where the organiser is -------------------------
   'public.local.skipped': '{time} does not happen in {zone}: the clocks go ' +
@@ -138,11 +140,11 @@ Numora.texts.add('en', {
       'below, which Draw follows.',
   'public.pasted.note-with-list': {
     one: 'These settings come from the announcement pasted below, which ' +
-        'Draw follows. It names a list of {count} entrant whose {file} has ' +
+        'Draw follows. It names a list of {count} entry whose {file} has ' +
         'the fingerprint {fingerprint}: the list of entrants must be that ' +
         'one to draw.',
     other: 'These settings come from the announcement pasted below, which ' +
-        'Draw follows. It names a list of {count} entrants whose {file} has ' +
+        'Draw follows. It names a list of {count} entries whose {file} has ' +
         'the fingerprint {fingerprint}: the list of entrants must be that ' +
         'one to draw.',
   },

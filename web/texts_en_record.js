@@ -22,6 +22,12 @@ Numora.texts.add('en', {
   'texts.field.claim-deadline': 'Claim deadline',
   'texts.field.result-published': 'Result published',
   'texts.field.prize': 'Prize {number}',
+  // A list's size where names repeat, each line an entry (a ticket):
+  // "1850 tickets from 612 entrants". A list of one line a name gives its
+  // count alone.
+  'texts.list.size': {one: '{count} ticket from {entrants}',
+    other: '{count} tickets from {entrants}'},
+  'texts.list.entrants': {one: '{count} entrant', other: '{count} entrants'},
   'texts.seed.round': 'drand quicknet round {round}, published at {time}',
 
   // The method, a paragraph each, in the order the texts give them.
@@ -37,13 +43,15 @@ Numora.texts.add('en', {
       'run of it inside made one space; its SHA-256; the first 8 bytes of ' +
       'that, read as a big-endian unsigned number u; the seed is u mod ' +
       '2147483646 + 1 (the console program numora-seed does this).',
+  // The list's size here is its lines, the entries (tickets), whatever
+  // the names on them.
   'method.numbers': 'How the winners are drawn: numora -s<seed> ' +
-      '-n<winners + reserves> -h<entrants> /u; the numbers in the order ' +
-      'drawn are first the winners, the first drawn winning prize 1, the ' +
-      'next prize 2, and so on, then the reserves; number i is line i of ' +
-      '{file}.',
-  'method.large-list': 'For a list of more than {most} entrants: numora ' +
-      '-s<seed> -n<winners + reserves> -l{low} -h<entrants - {offset}> /u, ' +
+      '-n<winners + reserves> -h<entries> /u, entries being the lines of ' +
+      '{file}; the numbers in the order drawn are first the winners, the ' +
+      'first drawn winning prize 1, the next prize 2, and so on, then the ' +
+      'reserves; number i is line i of {file}.',
+  'method.large-list': 'For a list of more than {most} entries: numora ' +
+      '-s<seed> -n<winners + reserves> -l{low} -h<entries - {offset}> /u, ' +
       'and number x is line x + {offset} of {file}.',
   'method.substitution': 'A winner who does not claim their prize is ' +
       'replaced by the next reserve not yet used, in the order drawn; each ' +
@@ -64,7 +72,7 @@ Numora.texts.add('en', {
     other: '{count} winners'},
   'announcement.prizes.reserves': {one: '{count} reserve',
     other: '{count} reserves'},
-  'announcement.entrants.listed': '{count}; the list\'s fingerprint ' +
+  'announcement.entrants.listed': '{size}; the list\'s fingerprint ' +
       '(SHA-256 of {file}) is {fingerprint}.',
   'announcement.entrants.to-come': 'the list will be published before the ' +
       'draw, with its fingerprint (SHA-256 of {file}).',

@@ -1206,7 +1206,7 @@ describe('a public draw', () => {
         'prize-names': 'A bicycle\nA hamper', 'organiser': '',
         'claim-deadline': '2027-02-01', 'drand-time': '', 'value-form': FORM,
         'source': 'value'},
-      new RegExp(`names a list of 6 entrants whose entrants.txt has the ` +
+      new RegExp(`names a list of 6 entries whose entrants.txt has the ` +
           `fingerprint ${sha256(LIST)}:`)],
     ];
     const announced = [];
@@ -1312,10 +1312,10 @@ describe('a public draw', () => {
       [{winners: '1.5'}, 'winners-count', /^Enter a whole number from 1 to/],
       [{reserves: '-1'}, 'reserves-count', /^Enter a whole number from 0 to/],
       [{winners: '6'}, 'winners-count',
-        /7 winners and reserves but only 6 entrants/],
+        /7 winners and reserves but only 6 entries/],
       // Named prizes are the winners.
       [{winners: null, prizes: 'A\nB\nC\nD\nE\nF'}, 'prize-names',
-        /7 winners and reserves but only 6 entrants/],
+        /7 winners and reserves but only 6 entries/],
       [{winners: null, prizes: 'A bicycle\nA hamper\ufffd'}, 'prize-names',
         /^Line 2 of the prizes holds the character U\+FFFD/],
       [{rules: {'claim-deadline': '2023-10-15\ufffd'}}, 'claim-deadline',

@@ -1334,7 +1334,7 @@ describe('a public draw', () => {
       [{entrants: (e) => {
         e.value = Array.from({length: 65537}, (_, i) => 'E' + (i + 1))
             .join('\n');
-      }}, 'entrants', /^The list has 65537 entrants\b/],
+      }}, 'entrants', /^The list has 65537 entries\b/],
     ];
     for (const [settings, field, message] of cases) {
       const page = await openPublic({clock: settings.clock});
@@ -1477,8 +1477,10 @@ describe('a public draw', () => {
             'Alice\nBob\nALICE\nAli\u200bce\n\u0410lice\nBob\n' +
             'Bob (entry 2), Alice\n');
         const info = await page.textContent('#entrants-info');
-        assert.match(info, /^7 entrants/);
-        assert.match(info, /Bob \(2 times\)/);
+        // Bob's two lines are two tickets: summed up, not listed.
+        assert.match(info, /^7 tickets from 6 entrants/);
+        assert.match(info, /1 entrant holds several tickets/);
+        assert.doesNotMatch(info, /"Bob"/);
         assert.match(info, /look alike/);
         for (const entrant of ['Alice" (entry 1)', 'ALICE" (entry 3)',
           'Ali<U+200B>ce" (entry 4)', '\u0410lice" (entry 5)']) {
@@ -1594,7 +1596,8 @@ describe('a public draw', () => {
         'holds these 4 lines.'), await summary());
     // The Entrants field's view reads the list as it reads one typed.
     assert.match(await page.textContent('#entrants-info'),
-        new RegExp(`^4 entrants; the fingerprint of entrants\\.txt is ${sha256(list)}\\.`));
+        new RegExp(`^4 tickets from 3 entrants; the fingerprint of ` +
+            `entrants\\.txt is ${sha256(list)}\\.`));
     const announcement = await announce(page, {winners: '1', reserves: '0',
       entrants: list});
     assert.ok(announcement.includes(sha256(list)), announcement);

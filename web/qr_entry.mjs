@@ -3,7 +3,8 @@ licence:
 
 QR Code Generator for JavaScript
 Copyright (c) 2009 Kazuhiko Arase
-Licensed under the MIT license: http://www.opensource.org/licenses/mit-license.php
+Licensed under the MIT license:
+http://www.opensource.org/licenses/mit-license.php
 The word 'QR Code' is registered trademark of DENSO WAVE INCORPORATED.
 */
 // The QR code of a check link on the winners sheet, bundled by the build

@@ -20,13 +20,12 @@ Numora.winnersSheet = (function () {
   const QUIET = 4;
   const SVG = 'http://www.w3.org/2000/svg';
 
-  // More places than fit at the largest size go smaller, and in columns,
-  // so that the sheet stays one page: the size class for `places` places.
-  function sizeClass(places) {
-    if (places <= 10) return 'sheet-few';
-    if (places <= 24) return 'sheet-many';
-    return 'sheet-most';
-  }
+  // The sizes of type a sheet may take, largest first: the first whose
+  // sheet fits one page is taken, so that a few winners are read from
+  // across a room and a hundred still fit in columns.
+  const SIZES = ['sheet-few', 'sheet-many', 'sheet-most', 'sheet-least'];
+  // The printable height of A4 with 1 cm margins, 277 mm, in CSS pixels.
+  const PAGE_HEIGHT = 277 * 96 / 25.4;
 
   function element(tag, className, text) {
     const made = document.createElement(tag);
@@ -160,9 +159,19 @@ Numora.winnersSheet = (function () {
       parts.push(list);
     }
     parts.push(checkPart(recordText, address));
-    sheet.className = 'print-only ' + sizeClass(holders.length +
-        reserves.length);
     sheet.replaceChildren(...parts);
+    fitPage(sheet);
+  }
+
+  // Sets the largest size at which the sheet fits one page, measured on
+  // the screen at the page's printable width (sheet-measuring), since the
+  // print's own layout cannot be read before the dialog opens.
+  function fitPage(sheet) {
+    const fits = SIZES.find((size) => {
+      sheet.className = `print-only sheet-measuring ${size}`;
+      return sheet.scrollHeight <= PAGE_HEIGHT;
+    });
+    sheet.className = `print-only ${fits || SIZES[SIZES.length - 1]}`;
   }
 
   // Prints the sheet of draw alone; the class that hides the rest of the

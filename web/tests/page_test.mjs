@@ -1911,7 +1911,8 @@ describe('a public draw', () => {
         WINNERS.map((winner, i) => [`Prize ${i + 1} — ${winner}`]));
     assert.equal(await page.locator('#winners-sheet svg').count(), 0);
     assert.match(await page.textContent('#winners-sheet .sheet-check'),
-        /open the draw's page, go to Check a draw and give it the published files, record\.txt and entrants\.txt\./);
+        new RegExp('open the draw\'s page, go to Check a draw and give ' +
+            'it the published files, record\\.txt and entrants\\.txt\\.'));
     assert.equal(await page.textContent('#winners-sheet .sheet-fingerprint'),
         `Fingerprint of record.txt (SHA-256): ${sha256(record)}`);
     assert.deepEqual(page.errors, []);

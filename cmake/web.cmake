@@ -76,8 +76,8 @@ list(TRANSFORM numora_worker_scripts PREPEND ${PROJECT_SOURCE_DIR}/web/)
 # The page itself: its files copied beside worker.js, the worker's core and
 # scripts wrapped in a function so that the page can start it as a worker
 # from a Blob (a page opened from disk may not start a worker from a file).
-# The scripts the build makes (worker.js, build_info.js, curves.js, csv.js)
-# are not in the sources.
+# The scripts the build makes (worker.js, build_info.js, curves.js, csv.js,
+# qr.js) are not in the sources.
 set(numora_page_files index.html style.css LICENSE README.txt)
 foreach(script IN LISTS numora_page_scripts)
   if(EXISTS ${PROJECT_SOURCE_DIR}/web/${script})
@@ -119,8 +119,8 @@ Numora.version = '@PROJECT_VERSION@';
 Numora.webAddress = @numora_web_address@;
 " @ONLY)
 # The web build's npm packages, at the versions pinned by
-# web/package-lock.json: @noble/curves and Papa Parse, which curves.js and
-# csv.js below are bundled from, and esbuild, which bundles them;
+# web/package-lock.json: @noble/curves, Papa Parse and qrcode-generator,
+# which curves.js, csv.js and qr.js below are bundled from, and esbuild, which bundles them;
 # Playwright and axe-core, for the page's tests (tests/CMakeLists.txt). They
 # go into the build tree, never into the sources: web-npm/node_modules,
 # above the copies of the tests' scripts, where node looks for them. npm ci
@@ -164,6 +164,9 @@ numora_web_bundle(curves.js curves_entry.mjs NumoraCurves)
 # are imported from. A bundle of its own, since numora-check.js is made
 # from curves.js and reads no spreadsheet.
 numora_web_bundle(csv.js csv_entry.mjs NumoraCsv)
+# qr.js: qrcode-generator, which gives the winners sheet the QR code of
+# its check link. A bundle of its own, as the check needs none of it.
+numora_web_bundle(qr.js qr_entry.mjs NumoraQr)
 
 # numora-check.js: the page's check of a draw's record for node, beside
 # numora.js, which it runs to draw again.
@@ -181,7 +184,7 @@ add_custom_command(OUTPUT ${numora_check_js}
 add_custom_target(numora_check_js ALL DEPENDS ${numora_check_js})
 
 set(numora_page_outputs ${numora_web_dir}/worker.js ${numora_web_dir}/curves.js
-  ${numora_web_dir}/csv.js)
+  ${numora_web_dir}/csv.js ${numora_web_dir}/qr.js)
 foreach(file IN LISTS numora_page_files)
   if(file STREQUAL "LICENSE")
     set(source ${PROJECT_SOURCE_DIR}/LICENSE)

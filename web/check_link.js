@@ -153,5 +153,16 @@ Numora.checkLink = (function () {
     return page.split(/[?#]/)[0] + '?' + query + '#public';
   }
 
-  return {FILES, named, resolve, tooLarge, decode, fetchFile, linkFor};
+  // The page's public address, for a check link others can open: its own
+  // when served over http(s), else the one the build was given
+  // (webAddress, NUMORA_WEB_URL), else null, as for a page opened from disk
+  // that knows no address.
+  function pageAddress(href, webAddress) {
+    const protocol = new URL(href).protocol;
+    if (protocol === 'http:' || protocol === 'https:') return href;
+    return webAddress || null;
+  }
+
+  return {FILES, named, resolve, tooLarge, decode, fetchFile, linkFor,
+    pageAddress};
 })();

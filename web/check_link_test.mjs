@@ -123,6 +123,23 @@ test('the link a draw offers opens the check of the files as saved, ' +
   }
 });
 
+test('a page knows its address when served, or when the build gave it one',
+    {timeout: 10000}, () => {
+  const given = 'https://club.example/raffle/index.html';
+  // [the page's own address, the build's, the address known]
+  for (const [href, webAddress, known] of [
+    [PAGE, null, PAGE],
+    [PAGE, given, PAGE],
+    ['http://127.0.0.1:8080/index.html', null,
+      'http://127.0.0.1:8080/index.html'],
+    ['file:///home/ann/numora/index.html', given, given],
+    ['file:///home/ann/numora/index.html', null, null],
+    ['file:///home/ann/numora/index.html', '', null],
+  ]) {
+    assert.equal(link.pageAddress(href, webAddress), known, href);
+  }
+});
+
 test('a file is read as strict UTF-8, its byte order mark kept',
     {timeout: 10000}, () => {
   const bytes = (...values) => new Uint8Array(values).buffer;

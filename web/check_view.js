@@ -10,7 +10,7 @@
 // list checks at once.
 // Needs: texts_en_public.js, copy_text.js, find_entry.js, record_check.js,
 // public_form.js, worker_client.js, check_link.js, draw_view.js,
-// results_csv.js.
+// results_csv.js, winners_sheet.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -196,9 +196,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // The link that Draw offers, to the files as this page saves them: it
   // names this page where the page knows its public address.
   function showCheckLink() {
-    const served = location.protocol === 'http:' ||
-        location.protocol === 'https:';
-    const address = served ? location.href : Numora.webAddress || null;
+    const address = Numora.checkLink.pageAddress(location.href,
+        Numora.webAddress);
     const files = Numora.checkLink.FILES;
     if (address === null) {
       const page = location.pathname.split('/').pop() || 'index.html';
@@ -234,6 +233,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     $('continue-record').hidden = !(checked.phase === 'done' &&
         checked.correct && checked.inputs === checkedTexts());
     $('download-checked-results').hidden = $('continue-record').hidden;
+    $('print-checked-winners').hidden = $('continue-record').hidden;
     $('find-entry-result').textContent = state.found;
   }
 
@@ -278,6 +278,11 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   $('download-checked-results').addEventListener('click', () =>
     Numora.saveFile(new Blob([Numora.resultsCsv.makeCsv(state.check.draw)],
         {type: 'text/csv'}), Numora.resultsCsv.FILE));
+  // The sheet of the draw that checked correct, its record as this page
+  // writes it: the text the check made again and found the same.
+  $('print-checked-winners').addEventListener('click', () =>
+    Numora.winnersSheet.print(state.check.draw,
+        Numora.recordText.makeRecord(state.check.draw)));
   form().markStep(FIELDS, {});
   showCheckLink();
   render();

@@ -8,7 +8,7 @@
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
 // Needs: texts_en_public.js, text_compare.js, public_form.js,
-// worker_client.js, check_link.js, results_csv.js.
+// worker_client.js, check_link.js, results_csv.js, winners_sheet.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -363,6 +363,8 @@ Numora.drawView = (function () {
     Numora.saveFile(new Blob([Numora.resultsCsv.makeCsv(state.draw.draw)],
         {type: 'text/csv'}), Numora.resultsCsv.FILE));
   $('print-record').addEventListener('click', () => window.print());
+  $('print-winners').addEventListener('click', () =>
+    Numora.winnersSheet.print(state.draw.draw, state.draw.record));
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
   render();
 

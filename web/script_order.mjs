@@ -7,7 +7,8 @@
 //   node script_order.mjs worker      the scripts worker.js is made from
 //   node script_order.mjs for A B...  A, B and all they need, in order
 // Each is printed one a line. A script that is not in the sources (the
-// build makes curves.js, csv.js, worker.js, build_info.js) needs nothing.
+// build makes curves.js, csv.js, qr.js, worker.js, build_info.js) needs
+// nothing.
 import fs from 'node:fs';
 import {fileURLToPath} from 'node:url';
 

@@ -356,6 +356,34 @@ Numora.texts.add('en', {
       '{time}: prize {prize} ({name}) came to this entry, reserve ' +
       '{reserve}, from {from}. Reason: {reason}',
 
+  // ---- The winners sheet for a noticeboard (winners_sheet.js) -------------
+  'public.sheet.print.button': 'Print the winners sheet',
+  // The sheet's title when the draw has none.
+  'public.sheet.title.untitled': 'The winners of our draw',
+  'public.sheet.organiser': 'Organised by {organiser}.',
+  'public.sheet.drawn': 'Drawn on {time}.',
+  'public.sheet.winners.heading': 'Winners',
+  'public.sheet.reserves.heading': 'Reserves',
+  'public.sheet.prize.numbered': 'Prize {number}',
+  'public.sheet.entry': 'Entry {entry}',
+  'public.sheet.entry-ticket': 'Entry {entry}, ticket {ticket} of {tickets}',
+  // Under a prize's holder now, once for each time the prize was passed
+  // on; {from}: whom it was drawn for, as the record names them.
+  'public.sheet.passed-on': 'Passed on from {from} to reserve ' +
+      '{reserve}. Reason: {reason}',
+  'public.sheet.reserve.holds': 'Now has {prize}.',
+  'public.sheet.reserve.passed-on': 'Was given {prize}, then passed it on.',
+  'public.sheet.check.heading': 'Check this draw',
+  'public.sheet.check.link': 'Scan the code, or type this link, to check ' +
+      'the draw yourself with its published files, {record} and ' +
+      '{entrants}:',
+  'public.sheet.check.no-link': 'To check the draw yourself, open the ' +
+      'draw\'s page, go to Check a draw and give it the published files, ' +
+      '{record} and {entrants}.',
+  'public.sheet.fingerprint': 'Fingerprint of {file} (SHA-256): ' +
+      '{fingerprint}',
+  'public.sheet.qr.label': 'QR code of the link that checks this draw',
+
   // ---- The import of a list ------------------------------------------------
   'import.heading': 'Import from a spreadsheet (CSV or TSV)',
   'import.intro': 'Save the spreadsheet as CSV or TSV in UTF-8: its first ' +

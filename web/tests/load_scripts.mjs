@@ -3,13 +3,14 @@
 // context that plays the page's global object, as the page runs them. The
 // context has no Web Crypto, as a page served over plain http has none,
 // and of the browser's interfaces only those the scripts use.
-// The build's bundles come from the environment: NUMORA_CURVES (curves.js)
-// and NUMORA_CSV (csv.js).
+// The build's bundles come from the environment: NUMORA_CURVES (curves.js),
+// NUMORA_CSV (csv.js) and NUMORA_QR (qr.js).
 import fs from 'node:fs';
 import vm from 'node:vm';
 import {scriptsFor} from '../script_order.mjs';
 
-const BUILT = {'curves.js': 'NUMORA_CURVES', 'csv.js': 'NUMORA_CSV'};
+const BUILT = {'curves.js': 'NUMORA_CURVES', 'csv.js': 'NUMORA_CSV',
+  'qr.js': 'NUMORA_QR'};
 
 // The context, its Numora made with the version given (which a record
 // names); globals: more of the page's global object, such as a test's own

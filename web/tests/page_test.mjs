@@ -1776,6 +1776,152 @@ describe('a public draw', () => {
         await page.close();
       }));
 
+  // ---- The winners sheet for a noticeboard --------------------------------
+
+  // What the sheet shows of each place in a list ('sheet-winners' or
+  // 'sheet-reserves'): the place as the page's lists write it, "prize —
+  // Name (entry 3)", and its notes.
+  async function sheetPlaces(page, list) {
+    return page.locator(`#winners-sheet .${list} li`).evaluateAll((items) =>
+      items.map((item) => {
+        const part = (name) => item.querySelector('.sheet-' + name);
+        const entry = part('entry').textContent;
+        const who = `${part('name').textContent} (` +
+            `${entry[0].toLowerCase()}${entry.slice(1)})`;
+        return [part('prize') ? `${part('prize').textContent} — ${who}` :
+          who, ...[...item.querySelectorAll('.sheet-note')]
+            .map((note) => note.textContent)];
+      }));
+  }
+
+  // Presses a print button with the browser's dialog stood in for: gives
+  // the body's classes while the dialog would be open.
+  async function printSheet(page, button) {
+    await page.evaluate(() => {
+      window.print = () => {
+        window.printedWith = document.body.className;
+      };
+    });
+    await page.click(`#${button}`);
+    return page.evaluate(() => window.printedWith);
+  }
+
+  const SHEET_PRIZES = ['A bicycle', 'A hamper', 'Cinema tickets',
+    'A cake', 'A book token'];
+  // Bob has two tickets, so that a place can say which.
+  const SHEET_LIST = 'Alice\nBob\nCarol\nDan\nBob\nErin\nFrank\nGrace\n' +
+      'Heidi\n';
+
+  test('the winners sheet names each prize\'s holder now on one A4 page, ' +
+      'with the check link as a QR code', {timeout: CASE_MS},
+  () => served(async ({url, browser}) => {
+    const page = await openPublic({url, browser});
+    await announce(page, {title: 'Riverside School summer raffle',
+      winners: null, reserves: '2', entrants: SHEET_LIST,
+      prizes: SHEET_PRIZES.join('\n'),
+      rules: {organiser: 'Riverside School PTA'}});
+    await draw(page, JSON.stringify(ROUND));
+    const drawn = (await placesShown(page, 'winners-list')).map(([p]) => p);
+    const reserves = (await placesShown(page, 'reserves-list'))
+        .map(([p]) => p);
+    assert.equal(drawn.length, 5);
+    assert.equal(reserves.length, 2);
+    await page.selectOption('#substitute-prize', '3');
+    await page.fill('#substitute-reason', 'did not claim by the deadline');
+    await page.click('#substitute');
+    const record = await page.inputValue('#record');
+
+    assert.match(await printSheet(page, 'print-winners'), /\bprinting-sheet\b/);
+    // The third prize is reserve 1's now; the others are as drawn.
+    const holders = drawn.map((place, i) => i !== 2 ? [place] :
+      [`${SHEET_PRIZES[2]} — ${reserves[0]}`,
+        `Passed on from ${place.split(' — ')[1]} to reserve 1. Reason: ` +
+        'did not claim by the deadline']);
+    assert.deepEqual(await sheetPlaces(page, 'sheet-winners'), holders);
+    assert.deepEqual(await sheetPlaces(page, 'sheet-reserves'),
+        [[reserves[0], `Now has ${SHEET_PRIZES[2]}.`], [reserves[1]]]);
+    // Plain words above the winners: nothing technical before them.
+    const above = await page.locator('#winners-sheet').evaluate((sheet) => {
+      const children = [...sheet.children];
+      return children.slice(0, children.findIndex((child) =>
+        child.tagName === 'H2')).map((child) => child.textContent);
+    });
+    assert.deepEqual(above, ['Riverside School summer raffle',
+      'Organised by Riverside School PTA.',
+      `Drawn on ${utc(AFTER)}.`]);
+    assert.equal(await page.textContent('#winners-sheet .sheet-link'),
+        url + LINK_QUERY);
+    assert.equal(await page.textContent('#winners-sheet .sheet-fingerprint'),
+        `Fingerprint of record.txt (SHA-256): ${sha256(record)}`);
+
+    // The drawing is the library's matrix, module for module: read back
+    // from the SVG's squares. That the library's matrix is the right QR
+    // code of the link, level M in byte mode, is the library's own work,
+    // under its own tests.
+    const qr = await page.locator('#winners-sheet svg').evaluate((svg) => {
+      const quiet = 4;
+      const size = svg.viewBox.baseVal.width - 2 * quiet;
+      const drawn = Array.from({length: size}, () =>
+        Array(size).fill(false));
+      for (const rect of svg.querySelectorAll('rect')) {
+        if (rect.getAttribute('fill') !== '#000') continue;
+        const at = (name) => Number(rect.getAttribute(name)) - quiet;
+        drawn[at('y')][at('x')] = true;
+      }
+      const link = document.querySelector('.sheet-link').textContent;
+      return {drawn, library: NumoraQr.matrix(link)};
+    });
+    assert.ok(qr.drawn.length >= 21);
+    assert.deepEqual(qr.drawn, qr.library);
+
+    // Printed: the sheet alone, on one A4 page.
+    await page.emulateMedia({media: 'print'});
+    assert.ok(await page.locator('#winners-sheet').isVisible());
+    assert.ok(await page.locator('#public').isHidden());
+    const pdf = (await page.pdf({preferCSSPageSize: true})).toString('latin1');
+    assert.equal(pdf.match(/\/Type\s*\/Page\b/g).length, 1);
+    // A4 is 595.3 by 841.9 points.
+    const box = /\/MediaBox\s*\[0 0 ([\d.]+) ([\d.]+)\]/.exec(pdf);
+    assert.ok(Math.abs(box[1] - 595.3) < 1 && Math.abs(box[2] - 841.9) < 1,
+        box[0]);
+    // Once the dialog closes, a print is the record's again.
+    await page.evaluate(() => window.dispatchEvent(new Event('afterprint')));
+    assert.ok(await page.locator('#winners-sheet').isHidden());
+    assert.ok(await page.locator('#record-print').isVisible());
+    await page.emulateMedia({media: 'screen'});
+
+    // The same sheet from a check that found the record correct.
+    await page.evaluate(() => {
+      document.getElementById('winners-sheet').replaceChildren();
+    });
+    assert.ok(await page.locator('#print-checked-winners').isHidden());
+    assert.match(await verdict(page, record, SHEET_LIST), /^Correct\./);
+    await printSheet(page, 'print-checked-winners');
+    assert.deepEqual(await sheetPlaces(page, 'sheet-winners'), holders);
+    assert.equal(await page.textContent('#winners-sheet .sheet-fingerprint'),
+        `Fingerprint of record.txt (SHA-256): ${sha256(record)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }));
+
+  test('a page from disk that knows no address prints the sheet without a ' +
+      'QR code', {timeout: CASE_MS}, async () => {
+    const page = await openPublic();
+    await announce(page);
+    const record = await draw(page, JSON.stringify(ROUND));
+    await printSheet(page, 'print-winners');
+    assert.deepEqual(await sheetPlaces(page, 'sheet-winners'),
+        WINNERS.map((winner, i) => [`Prize ${i + 1} — ${winner}`]));
+    assert.equal(await page.locator('#winners-sheet svg').count(), 0);
+    assert.match(await page.textContent('#winners-sheet .sheet-check'),
+        new RegExp('open the draw\'s page, go to Check a draw and give ' +
+            'it the published files, record\\.txt and entrants\\.txt\\.'));
+    assert.equal(await page.textContent('#winners-sheet .sheet-fingerprint'),
+        `Fingerprint of record.txt (SHA-256): ${sha256(record)}`);
+    assert.deepEqual(page.errors, []);
+    await close(page);
+  });
+
   test('the three file choosers, or a drop, check the files; a file not ' +
       'UTF-8 is refused at its field', {timeout: CASE_MS}, async () => {
     const page = await openPublic();

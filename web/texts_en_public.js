@@ -167,7 +167,7 @@ Numora.texts.add('en', {
   'public.draw.record.label': 'Draw record',
   'public.draw.download-record.button': 'Download record.txt',
   'public.draw.download-entrants.button': 'Download entrants.txt',
-  'public.draw.print.button': 'Print',
+  'public.draw.print.button': 'Print the record',
 
   'public.draw.announcement.in-status': 'the announcement',
   'public.draw.entrants.in-status': 'the entrants',

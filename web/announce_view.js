@@ -3,7 +3,7 @@
 // and warnings shown as it is typed, and its files to publish. Draw takes
 // the announcement from here through Numora.drawView.useAnnouncement.
 // Needs: texts_en_public.js, drand.js, announcement_text.js, copy_text.js,
-// public_form.js, draw_view.js.
+// public_form.js, draw_view.js, local_time.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -91,82 +91,20 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
 
   // ---- Times where the organiser is ---------------------------------------
 
-  // The device's time zone, by its name ("Europe/Berlin"), or by its offset
-  // where the browser gives no name.
-  function zone() {
-    const name = Intl.DateTimeFormat().resolvedOptions().timeZone;
-    if (name) return name;
-    const minutes = -new Date().getTimezoneOffset();
-    const pad = (n) => String(n).padStart(2, '0');
-    return 'UTC' + (minutes < 0 ? '-' : '+') +
-      pad(Math.floor(Math.abs(minutes) / 60)) + ':' +
-      pad(Math.abs(minutes) % 60);
-  }
-
-  // Whether the device's clock is on UTC itself, where a time given both
-  // on the device's clock and in UTC would say one time twice.
-  const UTC_NAMES = ['UTC', 'Etc/UTC', 'Etc/UCT', 'UCT', 'Etc/GMT', 'GMT',
-    'Etc/Universal', 'Universal', 'Etc/Zulu', 'Zulu'];
-  const onUtc = () => UTC_NAMES.includes(zone());
-
-  // The device zone's offset from UTC at a moment, in milliseconds.
-  const offsetAt = (ms) => -new Date(ms).getTimezoneOffset() * 60000;
-  const DAY = 86400000;
-  // What a field of type datetime-local holds.
-  const FIELD_TIME = new RegExp('^([0-9]{4,})-([0-9]{2})-([0-9]{2})' +
-      'T([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.[0-9]+)?)?$');
-
-  // A moment as the device's clock shows it, in the field's own form
-  // (2027-03-28T02:30:00); `T` as ' ' where it is shown in a sentence.
-  function wallClock(date, between = 'T') {
-    const pad = (n, width = 2) => String(n).padStart(width, '0');
-    return pad(date.getFullYear(), 4) + '-' + pad(date.getMonth() + 1) +
-      '-' + pad(date.getDate()) + between + pad(date.getHours()) + ':' +
-      pad(date.getMinutes()) + ':' + pad(date.getSeconds());
-  }
-
-  // A time in the field's form as the page shows it, with its seconds,
-  // which the field leaves out when they are 0.
-  function shownTime(text) {
-    const parts = FIELD_TIME.exec(text);
-    return parts ? `${parts[1]}-${parts[2]}-${parts[3]} ${parts[4]}:` +
-      `${parts[5]}:${parts[6] || '00'}` : text;
-  }
-
-  // The moments that a time in the field's form names on the device's
-  // clock, earlier first: one; none in the hour that the clocks skip when
-  // they go forward; two in the hour that they repeat when they go back.
-  function momentsAt(text) {
-    const parts = FIELD_TIME.exec(text);
-    if (!parts) return [];
-    const [year, month, day, hour, minute, second = 0] =
-      parts.slice(1).map((part) => Number(part || 0));
-    const wall = new Date(0);
-    wall.setUTCFullYear(year, month - 1, day);
-    wall.setUTCHours(hour, minute, second, 0);
-    const at = wall.getTime();
-    // The offsets in force a day either side cover any change of the
-    // clocks at that time; a moment is the time's when the offset in force
-    // then is the one that makes it.
-    const offsets = new Set([offsetAt(at - DAY), offsetAt(at),
-      offsetAt(at + DAY)]);
-    return [...offsets].map((offset) => at - offset)
-        .filter((moment) => offsetAt(moment) === at - moment)
-        .sort((a, b) => a - b).map((moment) => new Date(moment));
-  }
+  const local = () => Numora.localTime;
 
   // The moment the field's time names: {moment, twice (the key of the
   // sentence that says which of a repeated hour's two is taken, or '')}.
   // Of a repeated hour the first is taken, unless the field holds the time
   // that a pasted announcement's round was read back to.
   function readLocalTime(text) {
-    const moments = momentsAt(text);
+    const moments = local().momentsAt(text);
     if (moments.length === 0) {
       throw new Error(say('public.local.skipped',
-          {time: shownTime(text), zone: zone()}));
+          {time: local().shownTime(text), zone: local().zone()}));
     }
     if (moments.length === 1) return {moment: moments[0], twice: ''};
-    return shownTime(text) === state.later ?
+    return local().shownTime(text) === state.later ?
       {moment: moments[1], twice: 'public.local.twice-second'} :
       {moment: moments[0], twice: 'public.local.twice-first'};
   }
@@ -174,7 +112,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // A moment as the page states it: where the organiser is, and in UTC,
   // as the announcement and the record keep it.
   function timeValues(time) {
-    return {local: wallClock(time, ' '), zone: zone(),
+    return {local: local().wallClock(time, ' '), zone: local().zone(),
       time: Numora.drawTexts.utc(time)};
   }
 
@@ -195,7 +133,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const time = Numora.drand.roundTime(round);
     if (now !== null && time.getTime() <= now.getTime()) {
       throw form().fieldError('drand-time',
-          say(onUtc() ? 'public.announce.drand-time.passed-utc' :
+          say(local().onUtc() ? 'public.announce.drand-time.passed-utc' :
             'public.announce.drand-time.passed',
           {round, ...timeValues(time)}));
     }
@@ -298,10 +236,10 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     $('value-form').value = '';
     if (drand) {
       const time = Numora.drand.roundTime(settings.source.round);
-      const field = wallClock(time);
-      const moments = momentsAt(field);
+      const field = local().wallClock(time);
+      const moments = local().momentsAt(field);
       if (moments.length > 1 && moments[1].getTime() === time.getTime()) {
-        state.later = shownTime(field);
+        state.later = local().shownTime(field);
       }
       $('drand-time').value = field;
     } else {
@@ -343,14 +281,14 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       // The round of an announcement read back into the fields was to
       // come when it was announced.
       const hint = time.getTime() <= Date.now() && !pastedHeld() ?
-        say(onUtc() ? 'public.announce.round.published-utc' :
+        say(local().onUtc() ? 'public.announce.round.published-utc' :
           'public.announce.round.published', values) :
-        say(onUtc() ? 'public.announce.round.to-come-utc' :
+        say(local().onUtc() ? 'public.announce.round.to-come-utc' :
           'public.announce.round.to-come',
         {...values, address: Numora.drand.roundAddress(round)});
       if (twice === '') return hint;
-      return [hint, say(twice, {time: shownTime(value('drand-time')),
-        zone: zone(), utc: Numora.drawTexts.utc(moment)})]
+      return [hint, say(twice, {time: local().shownTime(value('drand-time')),
+        zone: local().zone(), utc: Numora.drawTexts.utc(moment)})]
           .join(say('public.sentence.separator'));
     } catch (error) {
       return '';
@@ -483,7 +421,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   $('download-announced-entrants').addEventListener('click', () =>
     form().saveText(state.announcement.list.text, 'entrants.txt'));
   $('drand-time-label').textContent =
-      say('public.announce.drand-time.label', {zone: zone()});
+      say('public.announce.drand-time.label', {zone: local().zone()});
   form().markStep(FIELDS, {});
   readListAsTyped();
   render();

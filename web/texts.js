@@ -93,5 +93,11 @@ Numora.texts = (function () {
     return Object.keys(tables[language] || {});
   }
 
-  return {FIRST, add, say, sayIn, has, language, showIn, keys};
+  // The languages that have tables, in the order their tables were added
+  // (index.html's order, English first).
+  function languages() {
+    return Object.keys(tables);
+  }
+
+  return {FIRST, add, say, sayIn, has, language, languages, showIn, keys};
 })();

@@ -22,6 +22,10 @@ Numora.entrantsImport = (function () {
   // they stand for would be a guess.
   const DIGITS = /^[0-9]+$/;
 
+  // The rows the summary names for the name it gives as an example of
+  // those in several rows: enough to find it in the sheet.
+  const ROWS_SHOWN = 5;
+
   // Headers that name a column of ticket counts: "Tickets", "Number of
   // tickets", "Count", "Quantity", "Entries". A column named "Ticket" or
   // "Ticket number" more often holds a ticket's code than a count, so it
@@ -304,7 +308,7 @@ Numora.entrantsImport = (function () {
   // What an import read and left out, in sentences: the rows read, the
   // entrants and tickets they give, a delimiter the file's first line set,
   // every row skipped and why, every name that may be run as a formula,
-  // and the names in more than one row.
+  // and how many names are in more than one row.
   function describe(result) {
     const list = (items) => items.join(say('public.list.separator'));
     const sentences = [say('import.summary.read', {
@@ -324,10 +328,14 @@ Numora.entrantsImport = (function () {
           {row, name: rules().showName(name)}));
     }
     if (result.repeated.length > 0) {
+      const {name, rows} = result.repeated[0];
+      const shown = list(rows.slice(0, ROWS_SHOWN));
       sentences.push(say('import.summary.repeated', {
-        names: list(result.repeated.map(({name, rows}) =>
-          say('import.summary.repeated-name',
-              {name: rules().showName(name), rows: list(rows)}))),
+        count: result.repeated.length,
+        name: rules().showName(name),
+        rows: rows.length <= ROWS_SHOWN ? shown :
+          say('import.summary.more-rows',
+              {rows: shown, count: rows.length - ROWS_SHOWN}),
       }));
     }
     if (result.list === null) sentences.push(say('import.summary.nothing'));

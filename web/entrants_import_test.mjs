@@ -217,7 +217,8 @@ test('rows that give no entrant are skipped by their row number, and said ' +
   assert.match(summary, /^Read 13 rows: 3 entrants, 65536 tickets\./);
 });
 
-test('entrants in more than one row are listed with their rows',
+test('entrants in more than one row are kept with their rows, and summed ' +
+    'up in one sentence',
     {timeout: 30000}, () => {
   const result = imported('Name,Tickets\nAnn,1\n"Lee, Bo",2\n' +
       '" Ann",3\nCy,1\nAnn  ,1\n"Lee,\nBo",1\n');
@@ -225,11 +226,24 @@ test('entrants in more than one row are listed with their rows',
     {name: 'Ann', rows: [2, 4, 6]},
     {name: 'Lee, Bo', rows: [3, 7]},
   ]);
-  assert.equal(importer.describe(result),
-      'Read 6 rows: 3 entrants, 9 tickets. In more than one row: ' +
-      '"Ann" (rows 2, 4, 6), "Lee, Bo" (rows 3, 7).');
-  const one = imported('Name,Tickets\nAnn,2\n');
-  assert.equal(importer.describe(one), 'Read 1 row: 1 entrant, 2 tickets.');
+  // One sentence sums them up, whatever their number, with the first as
+  // an example and no more than its first five rows.
+  const cases = [
+    [result, 'Read 6 rows: 3 entrants, 9 tickets. 2 names are in more ' +
+      'than one row, such as "Ann" (rows 2, 4, 6): each name\'s tickets ' +
+      'are added together.'],
+    [imported('Name,Tickets\nAnn,2\n'), 'Read 1 row: 1 entrant, 2 tickets.'],
+    [imported('Name\nBo\nAnn\nBo\n'), 'Read 3 rows: 2 entrants, 3 ' +
+      'tickets. "Bo" is in more than one row (rows 2, 4): its rows\' ' +
+      'tickets are added together.'],
+    [imported('Name\n' + 'Bo\nAnn\n'.repeat(400)), 'Read 800 rows: 2 ' +
+      'entrants, 800 tickets. 2 names are in more than one row, such as ' +
+      '"Bo" (rows 2, 4, 6, 8, 10 and 395 more): each name\'s tickets are ' +
+      'added together.'],
+  ];
+  for (const [imports, summary] of cases) {
+    assert.equal(importer.describe(imports), summary);
+  }
 });
 
 test('names a spreadsheet may run as a formula are imported, and warned ' +

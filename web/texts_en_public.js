@@ -469,8 +469,18 @@ Numora.texts.add('en', {
   'import.summary.skipped': 'Skipped row {row}: {why}.',
   'import.summary.formula': 'Warning, row {row}: "{name}" is imported as ' +
       'it is, but a spreadsheet may run this as a formula.',
-  'import.summary.repeated': 'In more than one row: {names}.',
-  'import.summary.repeated-name': '"{name}" (rows {rows})',
+  // Names in several rows are summed up in one sentence, with the first
+  // as an example: a sheet of a row a ticket repeats most of its names,
+  // and a list of them all would bury the rest of the summary.
+  'import.summary.repeated': {
+    one: '"{name}" is in more than one row (rows {rows}): its rows\' ' +
+        'tickets are added together.',
+    other: '{count} names are in more than one row, such as "{name}" ' +
+        '(rows {rows}): each name\'s tickets are added together.',
+  },
+  // The first rows of a name in many, and how many more there are.
+  'import.summary.more-rows': {one: '{rows} and {count} more',
+    other: '{rows} and {count} more'},
   'import.summary.nothing': 'No row gives an entrant: there is nothing to ' +
       'import.',
 });

@@ -79,6 +79,11 @@ list(TRANSFORM numora_worker_scripts PREPEND ${PROJECT_SOURCE_DIR}/web/)
 # The scripts the build makes (worker.js, build_info.js, curves.js, csv.js,
 # qr.js) are not in the sources.
 set(numora_page_files index.html style.css LICENSE README.txt)
+# The entrants' guides to checking a draw, one a language, which the page
+# links to in the language it is shown in.
+file(GLOB numora_guides RELATIVE ${PROJECT_SOURCE_DIR}/web CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/web/how_to_check_*.html)
+list(APPEND numora_page_files guide.css ${numora_guides})
 foreach(script IN LISTS numora_page_scripts)
   if(EXISTS ${PROJECT_SOURCE_DIR}/web/${script})
     list(APPEND numora_page_files ${script})

@@ -23,9 +23,10 @@ outside=$(grep -v "^$name/" <<< "$listed" || true)
 (cd "$work" && cmake -E tar xf "$zip")
 folder=$work/$name
 # The files the page loads by a relative address (src= or href=), which a
-# page opened from disk cannot do without.
-loaded=$(grep -o -E '(src|href)="[^"#?:]+"' "$folder/index.html" |
-         sed -E 's/^[a-z]+="(.*)"$/\1/' | sort -u)
+# page opened from disk cannot do without (an attribute of its own, not the
+# end of data-text-href, which names a text).
+loaded=$(grep -o -E '[[:space:]](src|href)="[^"#?:]+"' "$folder/index.html" |
+         sed -E 's/^[[:space:]]+[a-z]+="(.*)"$/\1/' | sort -u)
 for file in index.html worker.js numora.js numora-seed.js numora-check.js \
     README.txt LICENSE.txt $loaded; do
   [[ -f $folder/$file ]] || fail "the zip has no $name/$file"

@@ -234,6 +234,9 @@ Numora.texts.add('en', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Check a draw',
+  // The entrants' guide to checking, a page of its own in each language.
+  'public.check.guide': 'How to check a draw, step by step',
+  'public.check.guide-file': 'how_to_check_en.html',
   'public.check.intro': 'Paste a draw record and its list of entrants ' +
       '(entrants.txt), and the announcement if you have it, or choose ' +
       'their files or drop them on the boxes. The page verifies the drand ' +

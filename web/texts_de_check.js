@@ -34,7 +34,7 @@ Numora.texts.add('de', {
   'rules.line-end.cr': 'einen Wagenrücklauf (CR) ohne Zeilenvorschub danach',
   'rules.line-end.line-separator': 'einen Zeilentrenner',
   'rules.line-end.paragraph-separator': 'einen Absatztrenner',
-  'rules.line-end.nel': 'ein Nächste-Zeile-Zeichen (NEL)',
+  'rules.line-end.nel': 'einen Nächste-Zeile-Umbruch (NEL)',
   'rules.line-end.vertical-tab': 'einen vertikalen Tabulator',
   'rules.line-end.form-feed': 'einen Seitenvorschub',
   // {what}: the line, rules.file.line; {character}: as shown, <U+2028>;
@@ -45,7 +45,7 @@ Numora.texts.add('de', {
       'die Datei mit LF- oder CR-LF-Zeilenenden.',
   'rules.line-end.odd': '{what} enthält {character}, {name}, den manche ' +
       'Programme als Zeilenende lesen und andere nicht: Sie würden nicht ' +
-      'alle dieselben Zeilen lesen wie diese Prüfung. Entfernen Sie es.',
+      'alle dieselben Zeilen lesen wie diese Prüfung. Entfernen Sie ihn.',
   // count: how many characters are named in {characters}.
   'rules.shown.unshown': {
     one: '{what} enthält {characters}, ein Zeichen, das nichts anzeigt ' +
@@ -202,7 +202,7 @@ Numora.texts.add('de', {
   },
   // count: the names that match and are not given; {shown}: those given.
   'list.find.more': {
-    one: 'Die ersten {shown} stehen hier, einer mehr nicht: Schreiben Sie ' +
+    one: 'Die ersten {shown} stehen hier, ein weiterer nicht: Schreiben Sie ' +
         'mehr vom Namen, um ihn zu finden.',
     other: 'Die ersten {shown} stehen hier, {count} weitere nicht: ' +
         'Schreiben Sie mehr vom Namen, um die Suche einzugrenzen.',
@@ -310,8 +310,9 @@ Numora.texts.add('de', {
       'um nur das Protokoll zu prüfen.',
   'check.subject.announcement': 'Die Ankündigung',
   // Why a differing field matters, when its line alone does not say.
-  'check.hint.version': 'Diese Prüfung ist eine andere Version von Numora: ' +
-      'Prüfen Sie das Protokoll mit der Version, die es erstellt hat.',
+  'check.hint.version': 'Diese Prüfung läuft mit einer anderen Version von ' +
+      'Numora: Prüfen Sie das Protokoll mit der Version, die es erstellt ' +
+      'hat.',
   'check.hint.list': 'Die angegebene Liste ist nicht die, aus der das ' +
       'Protokoll gezogen wurde, oder das Protokoll wurde verändert.',
   // {why}: why the list cannot be read, in sentences.
@@ -319,8 +320,8 @@ Numora.texts.add('de', {
       'sein, aus der gezogen wurde: {why}',
   'check.list.line-reads': 'Die Zeile lautet „{line}“.',
   'check.time.ahead': 'Diese Zeit liegt mehr als einen Tag nach der Uhr ' +
-      'dieses Geräts, {now}: Sie ist noch nicht gekommen. (Ein Tag ist ' +
-      'erlaubt, für Uhren, die falsch gehen.)',
+      'dieses Geräts, {now}: Sie ist noch nicht gekommen. (Einen Tag ' +
+      'Spielraum gibt es für Uhren, die falsch gehen.)',
   'check.time.before-round': 'Das ist vor der Veröffentlichung von Runde ' +
       '{round} am {time}: Damals konnte keine Ziehung sie verwenden.',
   'check.follows.other-announcement': 'Die angegebene Ankündigung ist ' +
@@ -342,19 +343,19 @@ Numora.texts.add('de', {
   'check.copy.other': 'anderen Leerraum',
   'check.copy.list': 'Die angegebene {file} ist nicht Byte für Byte die ' +
       'Datei mit dem Fingerabdruck: Sie hat {changes}. Der Fingerabdruck ' +
-      'ist der derselben Zeilen, so wie die Seite sie speichert, ein Name ' +
+      'gilt für dieselben Zeilen, so wie die Seite sie speichert, ein Name ' +
       'je Zeile, ohne Leerraum darum und ohne Leerzeilen, jede Zeile nur ' +
       'mit LF beendet, und ohne BOM; sha256sum ergibt für die angegebene ' +
       'Datei einen anderen.',
   'check.copy.announcement': 'Die angegebene Ankündigung ist nicht Byte ' +
       'für Byte die Datei mit dem Fingerabdruck: Sie hat {changes}. Der ' +
-      'Fingerabdruck ist der derselben Zeilen, so wie die Seite sie ' +
+      'Fingerabdruck gilt für dieselben Zeilen, so wie die Seite sie ' +
       'speichert, jede Zeile nur mit LF beendet, ohne Leerraum am ' +
       'Zeilenende, ohne Leerzeilen nach der letzten und ohne BOM; sha256sum ' +
       'ergibt für die angegebene Datei einen anderen.',
   // A correct check's sentences.
   'check.seed.drand': 'Der Startwert kommt aus Runde {round} von drand ' +
-      'quicknet, veröffentlicht {time}, deren Signatur mit dem ' +
+      'quicknet, veröffentlicht am {time}, deren Signatur mit dem ' +
       'öffentlichen Schlüssel von quicknet übereinstimmt.',
   'check.seed.value': 'Der Startwert kommt aus dem Wert „{value}“, der zur ' +
       'angekündigten Form „{form}“ passt, mit diesen eingesetzten Zahlen, ' +

@@ -72,7 +72,7 @@ Numora.texts.add('de', {
   'public.announce.copy.button': 'Kopieren',
   'public.announce.download-entrants.button': 'entrants.txt herunterladen',
   'public.announce.list-note': 'Der Fingerabdruck der Liste in der ' +
-      'Ankündigung ist der der entrants.txt, die diese Seite schreibt (ein ' +
+      'Ankündigung gehört zu der entrants.txt, die diese Seite schreibt (ein ' +
       'Teilnehmer je Zeile, wie oben, ohne Leerzeilen und ohne Leerzeichen ' +
       'am Zeilenanfang oder -ende): Veröffentlichen Sie genau diese Datei ' +
       'mit der Ankündigung, keine andere Abschrift der Liste.',
@@ -97,8 +97,8 @@ Numora.texts.add('de', {
   'public.announce.drand-time.missing':
       'Geben Sie den Zeitpunkt der Ziehung an.',
   'public.announce.drand-time.passed': 'Dieser Zeitpunkt ist vorbei: Runde ' +
-      '{round} von drand quicknet wurde am {local} in {zone} veröffentlicht, ' +
-      '{time}, also kann jeder ihren Wert kennen. Wählen Sie einen ' +
+      '{round} von drand quicknet wurde am {local} in {zone} veröffentlicht ' +
+      '({time}), also kann jeder ihren Wert kennen. Wählen Sie einen ' +
       'Zeitpunkt in der Zukunft, nach dem Teilnahmeschluss.',
   'public.announce.round.to-come': 'Runde {round} von drand quicknet, ' +
       'veröffentlicht am {local} in {zone}, {time}: {address}',
@@ -123,7 +123,7 @@ Numora.texts.add('de', {
   'public.announce.written': 'Veröffentlichen Sie diese Ankündigung vor ' +
       'dem Teilnahmeschluss.',
   'public.announce.written-with-list': 'Veröffentlichen Sie diese ' +
-      'Ankündigung und daneben {file} vor dem Teilnahmeschluss.',
+      'Ankündigung und dazu {file} vor dem Teilnahmeschluss.',
   'public.announce.entrants.size': {
     one: '{count} Teilnehmer; der Fingerabdruck von {file} ist ' +
         '{fingerprint}.',

@@ -164,11 +164,11 @@ Numora.texts.add('nl', {
   'list.find.substitution-to-prize': 'Overdracht {number} gaf prijs ' +
       '{prize} ({name}) aan inschrijving {entry}, reserve {reserve}.',
   'list.find.not-drawn': {
-    one: 'Het is geen winnaar en geen reserve.',
+    one: 'Deze inschrijving is geen winnaar en geen reserve.',
     other: 'Geen van deze is winnaar of reserve.',
   },
   'list.find.not-checked': {
-    one: 'Controleer de trekking met haar verslag om te zien of het heeft ' +
+    one: 'Controleer de trekking met haar verslag om te zien of die heeft ' +
         'gewonnen.',
     other: 'Controleer de trekking met haar verslag om te zien of er een ' +
         'van heeft gewonnen.',
@@ -306,8 +306,8 @@ Numora.texts.add('nl', {
       'verslag te controleren.',
   'check.subject.announcement': 'De aankondiging',
   // Why a differing field matters, when its line alone does not say.
-  'check.hint.version': 'Deze controle is een andere versie van Numora: ' +
-      'controleer het verslag met de versie die het heeft gemaakt.',
+  'check.hint.version': 'Deze controle draait op een andere versie van ' +
+      'Numora: controleer het verslag met de versie die het heeft gemaakt.',
   'check.hint.list': 'De gegeven lijst is niet de lijst waaruit het ' +
       'verslag is getrokken, of het verslag is veranderd.',
   // {why}: why the list cannot be read, in sentences.
@@ -350,8 +350,8 @@ Numora.texts.add('nl', {
       'sha256sum geeft voor het bestand zoals gegeven een andere.',
   // A correct check's sentences.
   'check.seed.drand': 'De startwaarde komt uit ronde {round} van drand ' +
-      'quicknet, gepubliceerd {time}, waarvan de handtekening klopt met de ' +
-      'openbare sleutel van quicknet.',
+      'quicknet, gepubliceerd op {time}, waarvan de handtekening klopt met ' +
+      'de openbare sleutel van quicknet.',
   'check.seed.value': 'De startwaarde komt uit de waarde “{value}”, die ' +
       'past in de aangekondigde vorm, “{form}”, met deze getallen ingevuld, ' +
       'op volgorde:\nIngevulde getallen: {numbers}\nDat het de ' +

@@ -94,8 +94,8 @@ Numora.texts.add('nl', {
 
   'public.announce.drand-time.missing': 'Geef het tijdstip van de trekking.',
   'public.announce.drand-time.passed': 'Dat tijdstip is voorbij: ronde ' +
-      '{round} van drand quicknet is gepubliceerd op {local} in {zone}, ' +
-      '{time}, dus iedereen kan de waarde al kennen. Kies een tijdstip dat ' +
+      '{round} van drand quicknet is gepubliceerd op {local} in {zone} ' +
+      '({time}), dus iedereen kan de waarde al kennen. Kies een tijdstip dat ' +
       'nog moet komen, na het sluiten van de inschrijving.',
   'public.announce.round.to-come': 'ronde {round} van drand quicknet, ' +
       'gepubliceerd op {local} in {zone}, {time}: {address}',

@@ -336,8 +336,8 @@ Numora.texts.add('nl', {
   'check.copy.blank': 'lege regels',
   'check.copy.end': 'geen regeleinde na de laatste regel',
   'check.copy.other': 'andere witruimte',
-  'check.copy.list': 'De gegeven {file} is niet byte voor byte het bestand ' +
-      'met de vingerafdruk: het heeft {changes}. De vingerafdruk is die van ' +
+  'check.copy.list': 'Het gegeven bestand {file} is niet byte voor byte ' +
+      'het bestand met de vingerafdruk: het heeft {changes}. De vingerafdruk is die van ' +
       'dezelfde regels zoals de pagina ze bewaart, één naam per regel, ' +
       'zonder witruimte eromheen en zonder lege regels, elke regel beëindigd ' +
       'door alleen LF, en zonder BOM; sha256sum geeft voor het bestand ' +
@@ -361,9 +361,9 @@ Numora.texts.add('nl', {
       'en elke winnaar en reserve zijn zoals het verslag zegt.',
   // count: the substitutions, one or more.
   'check.answer.substitutions': {
-    one: 'De overdracht gaf haar prijs aan de volgende reserve die nog niet ' +
+    one: 'De overdracht gaf de prijs aan de volgende reserve die nog niet ' +
         'aan de beurt was.',
-    other: 'Elk van de {count} overdrachten gaf haar prijs aan de volgende ' +
+    other: 'Elk van de {count} overdrachten gaf de prijs aan de volgende ' +
         'reserve die nog niet aan de beurt was.',
   },
   'check.follows.not-compared': 'De aankondiging is niet vergeleken: geef ' +

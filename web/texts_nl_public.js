@@ -135,8 +135,8 @@ Numora.texts.add('nl', {
   },
 
   // ---- The time of the draw where the organiser is -------------------------
-  'public.local.skipped': '{time} bestaat niet in {zone}: de klok gaat daar ' +
-      'vooruit overheen. Geef een tijd vóór of na de omschakeling.',
+  'public.local.skipped': '{time} bestaat niet in {zone}: de klok springt ' +
+      'daar vooruit overheen. Geef een tijd vóór of na de omschakeling.',
   'public.local.twice-first': '{time} komt twee keer voor in {zone}, omdat ' +
       'de klok teruggaat: de eerste, {utc}, wordt genomen.',
   'public.local.twice-second': '{time} komt twee keer voor in {zone}, ' +
@@ -145,14 +145,14 @@ Numora.texts.add('nl', {
 
   // ---- An announcement pasted back into Announce's fields -----------------
   'public.pasted.note': 'Deze instellingen komen uit de hieronder geplakte ' +
-      'aankondiging, die de trekking volgt.',
+      'aankondiging; de trekking volgt die aankondiging.',
   'public.pasted.note-with-list': {
-    one: 'Deze instellingen komen uit de hieronder geplakte aankondiging, ' +
-        'die de trekking volgt. Die noemt een lijst van {count} ' +
+    one: 'Deze instellingen komen uit de hieronder geplakte aankondiging; ' +
+        'de trekking volgt die aankondiging. Ze noemt een lijst van {count} ' +
         'inschrijving waarvan {file} de vingerafdruk {fingerprint} heeft: ' +
         'alleen met precies die lijst van deelnemers kan worden getrokken.',
-    other: 'Deze instellingen komen uit de hieronder geplakte aankondiging, ' +
-        'die de trekking volgt. Die noemt een lijst van {count} ' +
+    other: 'Deze instellingen komen uit de hieronder geplakte aankondiging; ' +
+        'de trekking volgt die aankondiging. Ze noemt een lijst van {count} ' +
         'inschrijvingen waarvan {file} de vingerafdruk {fingerprint} heeft: ' +
         'alleen met precies die lijst van deelnemers kan worden getrokken.',
   },
@@ -342,8 +342,8 @@ Numora.texts.add('nl', {
   'public.file.record.button': 'Kies het verslagbestand',
   'public.file.entrants.button': 'Kies het deelnemersbestand',
   'public.file.announcement.button': 'Kies het aankondigingsbestand',
-  'public.file.not-utf8': '{file} is geen UTF-8-tekst, zoals de pagina haar ' +
-      'bestanden bewaart: het is niet gelezen.',
+  'public.file.not-utf8': '{file} is geen UTF-8-tekst, de vorm waarin de ' +
+      'pagina haar bestanden bewaart: het is niet gelezen.',
   'public.file.too-large': '{file} is {size} MB; de bestanden van een ' +
       'trekking zijn hooguit een paar MB, en een bestand boven {most} MB ' +
       'wordt niet gelezen.',

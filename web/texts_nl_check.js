@@ -337,11 +337,11 @@ Numora.texts.add('nl', {
   'check.copy.end': 'geen regeleinde na de laatste regel',
   'check.copy.other': 'andere witruimte',
   'check.copy.list': 'Het gegeven bestand {file} is niet byte voor byte ' +
-      'het bestand met de vingerafdruk: het heeft {changes}. De vingerafdruk is die van ' +
-      'dezelfde regels zoals de pagina ze bewaart, één naam per regel, ' +
-      'zonder witruimte eromheen en zonder lege regels, elke regel beëindigd ' +
-      'door alleen LF, en zonder BOM; sha256sum geeft voor het bestand ' +
-      'zoals gegeven een andere.',
+      'het bestand met de vingerafdruk: het heeft {changes}. De ' +
+      'vingerafdruk is die van dezelfde regels zoals de pagina ze bewaart, ' +
+      'één naam per regel, zonder witruimte eromheen en zonder lege ' +
+      'regels, elke regel beëindigd door alleen LF, en zonder BOM; ' +
+      'sha256sum geeft voor het bestand zoals gegeven een andere.',
   'check.copy.announcement': 'De gegeven aankondiging is niet byte voor ' +
       'byte het bestand met de vingerafdruk: ze heeft {changes}. De ' +
       'vingerafdruk is die van dezelfde regels zoals de pagina ze bewaart, ' +

@@ -20,7 +20,7 @@ Numora.texts.add('fr', {
   'rules.file.list': 'la liste',
   'rules.file.record': 'le procès-verbal',
   'rules.file.announcement': 'l’annonce',
-  'rules.file.line': 'La ligne {line} de {file}',
+  'rules.file.line': 'La ligne {line} dans {file}',
 
   // ---- Reading text (plain_text.js) ------------------------------------
   // {what}: what holds the character, "The title", "Line 3 of the list".

@@ -93,13 +93,13 @@ Numora.texts.add('fr', {
 
   'public.announce.drand-time.missing': 'Indiquez l’heure du tirage.',
   'public.announce.drand-time.passed': 'Cette heure est passée : le tour ' +
-      '{round} de drand quicknet a été publié à {local} ({zone}), soit ' +
+      '{round} de drand quicknet a été publié le {local} ({zone}), soit ' +
       '{time}, et chacun peut donc connaître sa valeur. Choisissez une ' +
       'heure encore à venir, après la clôture des participations.',
   'public.announce.round.to-come': 'tour {round} de drand quicknet, ' +
-      'publié à {local} ({zone}), soit {time} : {address}',
+      'publié le {local} ({zone}), soit {time} : {address}',
   'public.announce.round.published': 'tour {round} de drand quicknet, ' +
-      'publié à {local} ({zone}), soit {time} : déjà publié, il ne peut ' +
+      'publié le {local} ({zone}), soit {time} : déjà publié, il ne peut ' +
       'donc pas être annoncé.',
   // The same three, on a device whose clock is on UTC.
   'public.announce.drand-time.passed-utc': 'Cette heure est passée : le ' +
@@ -138,14 +138,15 @@ Numora.texts.add('fr', {
   },
 
   // ---- The time of the draw where the organiser is -------------------------
-  'public.local.skipped': '{time} n’existe pas dans le fuseau {zone} : on ' +
-      'avance les horloges à ce moment-là. Indiquez une heure avant ou ' +
-      'après le changement d’heure.',
-  'public.local.twice-first': '{time} existe deux fois dans le fuseau ' +
-      '{zone}, car on recule les horloges : la première, {utc}, est retenue.',
-  'public.local.twice-second': '{time} existe deux fois dans le fuseau ' +
-      '{zone}, car on recule les horloges : la seconde, {utc}, est retenue, ' +
-      'comme le dit l’annonce ci-dessous.',
+  'public.local.skipped': 'L’heure {time} n’existe pas dans le fuseau ' +
+      '{zone} : on avance les horloges à ce moment-là. Indiquez une heure ' +
+      'avant ou après le changement d’heure.',
+  'public.local.twice-first': 'L’heure {time} existe deux fois dans le ' +
+      'fuseau {zone}, car on recule les horloges : la première, {utc}, est ' +
+      'retenue.',
+  'public.local.twice-second': 'L’heure {time} existe deux fois dans le ' +
+      'fuseau {zone}, car on recule les horloges : la seconde, {utc}, est ' +
+      'retenue, comme le dit l’annonce ci-dessous.',
 
   // ---- An announcement pasted back into Announce's fields -----------------
   'public.pasted.note': 'Ces réglages viennent de l’annonce collée ' +

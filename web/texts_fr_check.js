@@ -55,7 +55,7 @@ Numora.texts.add('fr', {
         'rien ou changent la lecture du texte autour d’eux : retirez-les.',
   },
   'rules.sha256.no-curves': '{curves} n’est pas chargé : la page en a ' +
-      'besoin à côté de {script} pour calculer le SHA-256.',
+      'besoin à côté du script {script} pour calculer le SHA-256.',
 
   // ---- The console's draw (console_draw.js) ----------------------------
   // count: the list's entries, its lines (a name on several lines has
@@ -224,7 +224,8 @@ Numora.texts.add('fr', {
 
   // ---- A drand round (drand.js) ----------------------------------------
   'drand.round.no-curves': '{curves} n’est pas chargé : la page en a ' +
-      'besoin à côté de {script} pour vérifier la signature d’un tour.',
+      'besoin à côté du script {script} pour vérifier la signature d’un ' +
+      'tour.',
   'drand.round.not-genuine': 'La signature n’est pas valide pour la clé ' +
       'publique de drand quicknet : ce n’est pas un vrai tour de quicknet, ' +
       'ou il a été modifié.',

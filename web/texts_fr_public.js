@@ -120,14 +120,15 @@ Numora.texts.add('fr', {
   'public.announce.written-with-list': 'Publiez cette annonce, et {file} ' +
       'à côté, avant la clôture des participations.',
   'public.announce.entrants.size': {
-    one: '{count} participant ; l’empreinte de {file} est {fingerprint}.',
-    many: '{count} de participants ; l’empreinte de {file} est ' +
+    one: '{count} participant ; l’empreinte du fichier {file} est ' +
         '{fingerprint}.',
-    other: '{count} participants ; l’empreinte de {file} est ' +
+    many: '{count} de participants ; l’empreinte du fichier {file} est ' +
+        '{fingerprint}.',
+    other: '{count} participants ; l’empreinte du fichier {file} est ' +
         '{fingerprint}.',
   },
-  'public.announce.entrants.size-tickets': '{size} ; l’empreinte de ' +
-      '{file} est {fingerprint}.',
+  'public.announce.entrants.size-tickets': '{size} ; l’empreinte du ' +
+      'fichier {file} est {fingerprint}.',
   'public.announce.entrants.repeated': {
     one: '{count} participant a plusieurs billets, chacun sur sa propre ' +
         'ligne.',
@@ -247,8 +248,8 @@ Numora.texts.add('fr', {
   // ---- The winners as the record has them now ------------------------------
   // A named prize and whom it goes to now.
   'public.holder.named': '{prize} — {holder}',
-  'public.holder.passed-on': 'Passé de {from} au suppléant {reserve} le ' +
-      '{time}, remplacement {number}. Motif : {reason}',
+  'public.holder.passed-on': 'Retiré à {from} et donné au suppléant ' +
+      '{reserve} le {time}, remplacement {number}. Motif : {reason}',
   'public.holder.took': 'A reçu le lot {prize} au remplacement {number}.',
   'public.holder.took-named': 'A reçu le lot {prize}, {name}, au ' +
       'remplacement {number}.',
@@ -383,11 +384,11 @@ Numora.texts.add('fr', {
       '{time} : le lot {prize} ({name}) est passé de cette participation au ' +
       'suppléant {reserve}, {to}. Motif : {reason}',
   'public.results.substitution.to': 'Remplacement {number}, le {time} : ' +
-      'le lot {prize} est revenu à cette participation, suppléant ' +
-      '{reserve}, à la place de {from}. Motif : {reason}',
+      'le lot {prize}, retiré à {from}, est revenu à cette participation, ' +
+      'suppléant {reserve}. Motif : {reason}',
   'public.results.substitution.to-named': 'Remplacement {number}, le ' +
-      '{time} : le lot {prize} ({name}) est revenu à cette participation, ' +
-      'suppléant {reserve}, à la place de {from}. Motif : {reason}',
+      '{time} : le lot {prize} ({name}), retiré à {from}, est revenu à cette ' +
+      'participation, suppléant {reserve}. Motif : {reason}',
 
   // ---- The winners sheet for a noticeboard (winners_sheet.js) -------------
   'public.sheet.print.button': 'Imprimer la liste des gagnants',
@@ -403,8 +404,8 @@ Numora.texts.add('fr', {
       'Participation {entry}, billet {ticket} sur {tickets}',
   // Under a prize's holder now, once for each time the prize was passed
   // on; {from}: whom it was drawn for, as the record names them.
-  'public.sheet.passed-on': 'Passé de {from} au suppléant {reserve}. ' +
-      'Motif : {reason}',
+  'public.sheet.passed-on': 'Retiré à {from} et donné au suppléant ' +
+      '{reserve}. Motif : {reason}',
   'public.sheet.reserve.holds': 'A désormais {prize}.',
   'public.sheet.reserve.passed-on': 'A reçu {prize}, puis l’a cédé.',
   'public.sheet.check.heading': 'Vérifier ce tirage',
@@ -414,7 +415,7 @@ Numora.texts.add('fr', {
   'public.sheet.check.no-link': 'Pour vérifier vous-même le tirage, ' +
       'ouvrez la page du tirage, allez à Vérifier un tirage et donnez-lui ' +
       'les fichiers publiés, {record} et {entrants}.',
-  'public.sheet.fingerprint': 'Empreinte de {file} (SHA-256) : ' +
+  'public.sheet.fingerprint': 'Empreinte du fichier {file} (SHA-256) : ' +
       '{fingerprint}',
   'public.sheet.qr.label': 'QR code du lien qui vérifie ce tirage',
 
@@ -457,7 +458,7 @@ Numora.texts.add('fr', {
   'import.delimiter.other': '« {delimiter} »',
 
   'import.table.no-csv': '{csv} n’est pas chargé : la page en a besoin à ' +
-      'côté de {script} pour lire un tableur.',
+      'côté du script {script} pour lire un tableur.',
   'import.table.line-ends': '{csv} n’a pas lu les fins de ligne du tableau ' +
       'comme cette page l’attend, le tableau n’est donc pas importé.',
   'import.table.quote-not-closed': 'Ligne {row} : un champ entre ' +

@@ -50,14 +50,14 @@ Numora.texts.add('fr', {
   // the names on them.
   'method.numbers': 'Tirage des gagnants : numora -s<graine> ' +
       '-n<gagnants + suppléants> -h<participations> /u, les participations ' +
-      'étant les lignes de {file} ; les numéros, dans l\'ordre du tirage, ' +
-      'sont d\'abord les gagnants, le premier tiré gagnant le lot 1, le ' +
-      'suivant le lot 2, et ainsi de suite, puis les suppléants ; le numéro ' +
-      'i est la ligne i de {file}.',
+      'étant les lignes du fichier {file} ; les numéros, dans l\'ordre du ' +
+      'tirage, sont d\'abord les gagnants, le premier tiré gagnant le lot 1, ' +
+      'le suivant le lot 2, et ainsi de suite, puis les suppléants ; le ' +
+      'numéro i est la ligne i du fichier {file}.',
   'method.large-list': 'Pour une liste de plus de {most} participations : ' +
       'numora -s<graine> -n<gagnants + suppléants> -l{low} ' +
       '-h<participations - {offset}> /u, et le numéro x est la ligne ' +
-      'x + {offset} de {file}.',
+      'x + {offset} du fichier {file}.',
   'method.substitution': 'Un gagnant qui ne retire pas son lot est ' +
       'remplacé par le prochain suppléant pas encore appelé, dans l\'ordre ' +
       'du tirage ; chaque remplacement est ajouté à la fin du procès-verbal, ' +
@@ -150,9 +150,10 @@ Numora.texts.add('fr', {
   'record.entry.ticket':
       '{name} (participation {entry}, billet {ticket} sur {tickets})',
   'record.substitution.line': 'Remplacement {number}, lot {prize}, le ' +
-      '{time} : de {from} au suppléant {reserve}, {to}.',
+      '{time} : retiré à {from}, donné au suppléant {reserve}, {to}.',
   'record.substitution.line-named': 'Remplacement {number}, lot {prize} ' +
-      '({name}), le {time} : de {from} au suppléant {reserve}, {to}.',
+      '({name}), le {time} : retiré à {from}, donné au suppléant ' +
+      '{reserve}, {to}.',
   'record.substitution.reason': 'Motif',
 
   // What the page says of a record it cannot make or read.
@@ -212,7 +213,7 @@ Numora.texts.add('fr', {
   'record.wanted.time': 'une date comme {example}',
   'record.wanted.drawn-at': 'une date écrite comme {example}',
   'record.wanted.substitution': 'Remplacement {number}, lot N, le ' +
-      '{example} : de ... au suppléant R, ...',
+      '{example} : retiré à ..., donné au suppléant R, ...',
 
   // ---- What the page says of either text ---------------------------------
 

@@ -87,7 +87,7 @@ Numora.texts.add('fr', {
 
   // A run under way: its progress, the pause and Cancel.
   'numbers.progress.label': 'Tirage',
-  'numbers.progress.rounds': '{written} séries sur {rounds}',
+  'numbers.progress.rounds': '{written} sur {rounds} séries',
   'numbers.pause.next': 'Série suivante',
   'numbers.pause.hint': 'ou appuyez sur une touche (hors des champs)',
   'numbers.run.cancel': 'Annuler',

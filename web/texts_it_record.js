@@ -186,9 +186,9 @@ Numora.texts.add('it', {
     other: 'Non esiste il premio {prize}: l\'estrazione ha {count} premi.',
   },
   'record.error.no-reserve': {
-    one: 'Non resta nessuna riserva per il premio {prize}: l\'unica ' +
-        'riserva dell\'estrazione ({count}) è già stata usata. Per quel ' +
-        'premio serve una nuova estrazione, annunciata come questa.',
+    one: 'Non resta nessuna riserva per il premio {prize}: l\'estrazione ' +
+        'aveva {count} riserva, già usata. Per quel premio serve una nuova ' +
+        'estrazione, annunciata come questa.',
     other: 'Non resta nessuna riserva per il premio {prize}: le {count} ' +
         'riserve dell\'estrazione sono già state usate. Per quel premio ' +
         'serve una nuova estrazione, annunciata come questa.',

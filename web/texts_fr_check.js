@@ -324,8 +324,9 @@ Numora.texts.add('fr', {
       'procès-verbal seul.',
   'check.subject.announcement': 'L’annonce',
   // Why a differing field matters, when its line alone does not say.
-  'check.hint.version': 'Cette vérification est une autre version de ' +
-      'Numora : vérifiez le procès-verbal avec la version qui l’a établi.',
+  'check.hint.version': 'Cette vérification se fait avec une autre ' +
+      'version de Numora : vérifiez le procès-verbal avec la version qui ' +
+      'l’a établi.',
   'check.hint.list': 'La liste donnée n’est pas celle dans laquelle le ' +
       'tirage a été fait, ou le procès-verbal a été modifié.',
   // {why}: why the list cannot be read, in sentences.

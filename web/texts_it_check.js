@@ -333,7 +333,7 @@ Numora.texts.add('it', {
       'questo dispositivo, {now}: non è ancora arrivata. (Si tollera un ' +
       'giorno per gli orologi regolati male.)',
   'check.time.before-round': 'È prima della pubblicazione del round ' +
-      '{round}, il {time}: a quel momento nessuna estrazione poteva usarlo.',
+      '{round}, il {time}: in quel momento nessuna estrazione poteva usarlo.',
   'check.follows.other-announcement': 'L’annuncio indicato non è quello ' +
       'che cita il verbale.',
   // {line}: the announcement's line as the record should have it; {field}:

@@ -20,7 +20,7 @@ Numora.texts.add('es', {
   'rules.file.list': 'la lista',
   'rules.file.record': 'el acta',
   'rules.file.announcement': 'el anuncio',
-  'rules.file.line': 'La línea {line} de {file}',
+  'rules.file.line': 'En {file}, la línea {line}',
 
   // ---- Reading text (plain_text.js) ------------------------------------
   // {what}: what holds the character, "The title", "Line 3 of the list".
@@ -137,8 +137,8 @@ Numora.texts.add('es', {
       '{entries}.',
   'list.warning.mixed': 'Nombres que mezclan letras latinas con cirílicas ' +
       'o griegas: {entries}.',
-  'list.warning.record-words': 'Nombres que se leen como palabras del ' +
-      'propio acta: {entries}.',
+  'list.warning.record-words': 'Nombres que se leen como palabras de la ' +
+      'propia acta: {entries}.',
   'list.warning.prizes-alike': 'Premios con nombres que se parecen, cada ' +
       'uno un premio distinto: {prizes}.',
 

@@ -92,13 +92,13 @@ Numora.texts.add('es', {
 
   'public.announce.drand-time.missing': 'Indique la hora del sorteo.',
   'public.announce.drand-time.passed': 'Esa hora ya pasó: la ronda ' +
-      '{round} de drand quicknet se publicó a las {local} en {zone}, ' +
+      '{round} de drand quicknet se publicó el {local} en {zone}, ' +
       '{time}, así que cualquiera puede conocer su valor. Elija una hora ' +
       'futura, posterior al cierre de la participación.',
   'public.announce.round.to-come': 'drand quicknet, ronda {round}, ' +
-      'publicada a las {local} en {zone}, {time}: {address}',
+      'publicada el {local} en {zone}, {time}: {address}',
   'public.announce.round.published': 'drand quicknet, ronda {round}, ' +
-      'publicada a las {local} en {zone}, {time}: ya está publicada, así ' +
+      'publicada el {local} en {zone}, {time}: ya está publicada, así ' +
       'que no se puede anunciar.',
   // The same three, on a device whose clock is on UTC.
   'public.announce.drand-time.passed-utc': 'Esa hora ya pasó: la ronda ' +
@@ -135,12 +135,12 @@ Numora.texts.add('es', {
   },
 
   // ---- The time of the draw where the organiser is -------------------------
-  'public.local.skipped': 'Las {time} no existen en {zone}: ese día se ' +
-      'adelantan los relojes. Indique una hora anterior o posterior al ' +
+  'public.local.skipped': 'La hora {time} no existe en {zone}: a esa hora ' +
+      'se adelantan los relojes. Indique una hora anterior o posterior al ' +
       'cambio.',
-  'public.local.twice-first': 'Las {time} se dan dos veces en {zone}, ' +
+  'public.local.twice-first': 'La hora {time} se da dos veces en {zone}, ' +
       'porque se atrasan los relojes: se toma la primera, {utc}.',
-  'public.local.twice-second': 'Las {time} se dan dos veces en {zone}, ' +
+  'public.local.twice-second': 'La hora {time} se da dos veces en {zone}, ' +
       'porque se atrasan los relojes: se toma la segunda, {utc}, como dice ' +
       'el anuncio de abajo.',
 

@@ -13,7 +13,8 @@ Numora.texts.add('pt-BR', {
       'Numora – números de sorteio que qualquer um pode conferir',
   'page.header.tagline': 'Números aleatórios para loterias, rifas e ' +
       'sorteios. Cada sorteio vem de uma semente: qualquer um pode ' +
-      'repeti-lo, aqui ou com o programa de console, e obter os mesmos números.',
+      'repeti-lo, aqui ou com o programa de console, e obter os mesmos ' +
+      'números.',
   'page.modes.label': 'O que sortear',
   'page.modes.numbers': 'Números',
   'page.modes.public': 'Um sorteio público',

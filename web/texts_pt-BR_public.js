@@ -91,14 +91,14 @@ Numora.texts.add('pt-BR', {
 
   'public.announce.drand-time.missing': 'Informe o horário do sorteio.',
   'public.announce.drand-time.passed': 'Esse horário já passou: a rodada ' +
-      '{round} do drand quicknet foi publicada às {local} em {zone}, ' +
-      '{time}, então qualquer um pode saber o seu valor. Escolha um horário ' +
-      'que ainda vai chegar, depois do fim das inscrições.',
+      '{round} do drand quicknet foi publicada em {local} no fuso horário ' +
+      '{zone}, {time}, então qualquer um pode saber o seu valor. Escolha um ' +
+      'horário que ainda vai chegar, depois do fim das inscrições.',
   'public.announce.round.to-come': 'drand quicknet, rodada {round}, ' +
-      'publicada às {local} em {zone}, {time}: {address}',
+      'publicada em {local} no fuso horário {zone}, {time}: {address}',
   'public.announce.round.published': 'drand quicknet, rodada {round}, ' +
-      'publicada às {local} em {zone}, {time}: já foi publicada, então não ' +
-      'pode ser anunciada.',
+      'publicada em {local} no fuso horário {zone}, {time}: já foi ' +
+      'publicada, então não pode ser anunciada.',
   // The same three, on a device whose clock is on UTC.
   'public.announce.drand-time.passed-utc': 'Esse horário já passou: a ' +
       'rodada {round} do drand quicknet foi publicada em {time}, então ' +
@@ -137,14 +137,14 @@ Numora.texts.add('pt-BR', {
   },
 
   // ---- The time of the draw where the organiser is -------------------------
-  'public.local.skipped': '{time} não existe em {zone}: os relógios são ' +
-      'adiantados nesse horário. Informe um horário antes ou depois da ' +
-      'mudança.',
-  'public.local.twice-first': '{time} acontece duas vezes em {zone}, ' +
-      'porque os relógios são atrasados: vale a primeira, {utc}.',
-  'public.local.twice-second': '{time} acontece duas vezes em {zone}, ' +
-      'porque os relógios são atrasados: vale a segunda, {utc}, como diz o ' +
-      'anúncio abaixo.',
+  'public.local.skipped': 'O horário {time} não existe em {zone}: os ' +
+      'relógios são adiantados nesse horário. Informe um horário antes ou ' +
+      'depois da mudança.',
+  'public.local.twice-first': 'O horário {time} acontece duas vezes em ' +
+      '{zone}, porque os relógios são atrasados: vale a primeira, {utc}.',
+  'public.local.twice-second': 'O horário {time} acontece duas vezes em ' +
+      '{zone}, porque os relógios são atrasados: vale a segunda, {utc}, ' +
+      'como diz o anúncio abaixo.',
 
   // ---- An announcement pasted back into Announce's fields -----------------
   'public.pasted.note': 'Estas configurações vêm do anúncio colado abaixo, ' +

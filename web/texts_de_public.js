@@ -260,6 +260,8 @@ Numora.texts.add('de', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Ziehung prüfen',
+  'public.check.guide': 'So prüfen Sie eine Ziehung, Schritt für Schritt',
+  'public.check.guide-file': 'how_to_check_de.html',
   'public.check.intro': 'Fügen Sie ein Ziehungsprotokoll und seine ' +
       'Teilnehmerliste (entrants.txt) ein, und die Ankündigung, wenn Sie ' +
       'sie haben, oder wählen Sie ihre Dateien aus oder ziehen Sie sie auf ' +
@@ -514,8 +516,14 @@ Numora.texts.add('de', {
   'import.summary.formula': 'Achtung, Zeile {row}: „{name}“ wird so ' +
       'übernommen, wie es ist, aber ein Tabellenprogramm könnte es als ' +
       'Formel ausführen.',
-  'import.summary.repeated': 'In mehr als einer Zeile: {names}.',
-  'import.summary.repeated-name': '„{name}“ (Zeilen {rows})',
+  'import.summary.repeated': {
+    one: '„{name}“ steht in mehr als einer Zeile (Zeilen {rows}): Die Lose ' +
+        'dieser Zeilen werden zusammengezählt.',
+    other: '{count} Namen stehen in mehr als einer Zeile, etwa „{name}“ ' +
+        '(Zeilen {rows}): Die Lose jedes Namens werden zusammengezählt.',
+  },
+  'import.summary.more-rows': {one: '{rows} und {count} weitere',
+    other: '{rows} und {count} weitere'},
   'import.summary.nothing': 'Keine Zeile ergibt einen Teilnehmer: Es gibt ' +
       'nichts zu importieren.',
 });

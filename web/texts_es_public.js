@@ -250,6 +250,8 @@ Numora.texts.add('es', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Comprobar un sorteo',
+  'public.check.guide': 'Cómo comprobar un sorteo, paso a paso',
+  'public.check.guide-file': 'how_to_check_es.html',
   'public.check.intro': 'Pegue el acta de un sorteo y su lista de ' +
       'participantes (entrants.txt), y el anuncio si lo tiene, o elija sus ' +
       'archivos o suéltelos sobre los recuadros. La página verifica la ' +
@@ -501,8 +503,16 @@ Numora.texts.add('es', {
   'import.summary.skipped': 'Fila {row} omitida: {why}.',
   'import.summary.formula': 'Atención, fila {row}: «{name}» se importa tal ' +
       'cual, pero una hoja de cálculo podría ejecutarlo como fórmula.',
-  'import.summary.repeated': 'En más de una fila: {names}.',
-  'import.summary.repeated-name': '«{name}» (filas {rows})',
+  'import.summary.repeated': {
+    one: '«{name}» está en más de una fila (filas {rows}): se suman los ' +
+        'boletos de sus filas.',
+    many: '{count} de nombres están en más de una fila, como «{name}» ' +
+        '(filas {rows}): se suman los boletos de cada nombre.',
+    other: '{count} nombres están en más de una fila, como «{name}» (filas ' +
+        '{rows}): se suman los boletos de cada nombre.',
+  },
+  'import.summary.more-rows': {one: '{rows} y {count} más',
+    other: '{rows} y {count} más'},
   'import.summary.nothing': 'Ninguna fila da un participante: no hay nada ' +
       'que importar.',
 });

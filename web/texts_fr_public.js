@@ -257,6 +257,8 @@ Numora.texts.add('fr', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Vérifier un tirage',
+  'public.check.guide': 'Comment vérifier un tirage, pas à pas',
+  'public.check.guide-file': 'how_to_check_fr.html',
   'public.check.intro': 'Collez un procès-verbal de tirage et sa liste de ' +
       'participants (entrants.txt), et l’annonce si vous l’avez, ou ' +
       'choisissez leurs fichiers ou déposez-les sur les cases. La page ' +
@@ -514,8 +516,16 @@ Numora.texts.add('fr', {
   'import.summary.formula': 'Attention, ligne {row} : « {name} » est ' +
       'importé tel quel, mais un tableur pourrait l’exécuter comme une ' +
       'formule.',
-  'import.summary.repeated': 'Sur plusieurs lignes : {names}.',
-  'import.summary.repeated-name': '« {name} » (lignes {rows})',
+  'import.summary.repeated': {
+    one: '« {name} » figure sur plusieurs lignes (lignes {rows}) : les ' +
+        'billets de ces lignes sont additionnés.',
+    many: '{count} de noms figurent sur plusieurs lignes, comme « {name} » ' +
+        '(lignes {rows}) : les billets de chaque nom sont additionnés.',
+    other: '{count} noms figurent sur plusieurs lignes, comme « {name} » ' +
+        '(lignes {rows}) : les billets de chaque nom sont additionnés.',
+  },
+  'import.summary.more-rows': {one: '{rows} et {count} autres',
+    other: '{rows} et {count} autres'},
   'import.summary.nothing': 'Aucune ligne ne donne de participant : il ' +
       'n’y a rien à importer.',
 });

@@ -257,6 +257,8 @@ Numora.texts.add('it', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Verifica un’estrazione',
+  'public.check.guide': 'Come controllare un\'estrazione, passo per passo',
+  'public.check.guide-file': 'how_to_check_it.html',
   'public.check.intro': 'Incolla un verbale di estrazione e il suo elenco ' +
       'dei partecipanti (entrants.txt), e l’annuncio se lo hai, oppure ' +
       'scegli i loro file o trascinali sui riquadri. La pagina verifica il ' +
@@ -513,8 +515,16 @@ Numora.texts.add('it', {
   'import.summary.formula': 'Attenzione, riga {row}: «{name}» viene ' +
       'importato così com’è, ma un foglio di calcolo potrebbe eseguirlo ' +
       'come formula.',
-  'import.summary.repeated': 'In più di una riga: {names}.',
-  'import.summary.repeated-name': '«{name}» (righe {rows})',
+  'import.summary.repeated': {
+    one: '«{name}» compare in più di una riga (righe {rows}): i biglietti ' +
+        'di queste righe vengono sommati.',
+    many: '{count} di nomi compaiono in più di una riga, come «{name}» ' +
+        '(righe {rows}): i biglietti di ogni nome vengono sommati.',
+    other: '{count} nomi compaiono in più di una riga, come «{name}» ' +
+        '(righe {rows}): i biglietti di ogni nome vengono sommati.',
+  },
+  'import.summary.more-rows': {one: '{rows} e altre {count}',
+    other: '{rows} e altre {count}'},
   'import.summary.nothing': 'Nessuna riga dà un partecipante: non c’è ' +
       'nulla da importare.',
 });

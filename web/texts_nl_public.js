@@ -248,6 +248,8 @@ Numora.texts.add('nl', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Een trekking controleren',
+  'public.check.guide': 'Zo controleer je een trekking, stap voor stap',
+  'public.check.guide-file': 'how_to_check_nl.html',
   'public.check.intro': 'Plak een verslag van een trekking en de lijst met ' +
       'deelnemers (entrants.txt), en de aankondiging als je die hebt, of ' +
       'kies hun bestanden of sleep ze naar de vakken. De pagina controleert ' +
@@ -499,8 +501,14 @@ Numora.texts.add('nl', {
   'import.summary.formula': 'Let op, rij {row}: “{name}” wordt ' +
       'geïmporteerd zoals het is, maar een spreadsheetprogramma kan dit als ' +
       'formule uitvoeren.',
-  'import.summary.repeated': 'In meer dan één rij: {names}.',
-  'import.summary.repeated-name': '“{name}” (rijen {rows})',
+  'import.summary.repeated': {
+    one: '“{name}” staat in meer dan één rij (rijen {rows}): de loten van ' +
+        'die rijen worden opgeteld.',
+    other: '{count} namen staan in meer dan één rij, zoals “{name}” (rijen ' +
+        '{rows}): de loten van elke naam worden opgeteld.',
+  },
+  'import.summary.more-rows': {one: '{rows} en nog {count}',
+    other: '{rows} en nog {count}'},
   'import.summary.nothing': 'Geen enkele rij levert een deelnemer op: er is ' +
       'niets te importeren.',
 });

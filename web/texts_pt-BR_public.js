@@ -251,6 +251,8 @@ Numora.texts.add('pt-BR', {
 
   // ---- 3. Check a draw -----------------------------------------------------
   'public.check.heading': '3. Conferir um sorteio',
+  'public.check.guide': 'Como conferir um sorteio, passo a passo',
+  'public.check.guide-file': 'how_to_check_pt-BR.html',
   'public.check.intro': 'Cole a ata de um sorteio e a lista de ' +
       'participantes dele (entrants.txt), e o anúncio se você tiver, ou ' +
       'escolha os arquivos ou arraste-os para as caixas. A página verifica ' +
@@ -498,8 +500,16 @@ Numora.texts.add('pt-BR', {
   'import.summary.skipped': 'Linha {row} ignorada: {why}.',
   'import.summary.formula': 'Atenção, linha {row}: “{name}” é importado ' +
       'como está, mas uma planilha pode executar isso como fórmula.',
-  'import.summary.repeated': 'Em mais de uma linha: {names}.',
-  'import.summary.repeated-name': '“{name}” (linhas {rows})',
+  'import.summary.repeated': {
+    one: '“{name}” está em mais de uma linha (linhas {rows}): os bilhetes ' +
+        'dessas linhas são somados.',
+    many: '{count} de nomes estão em mais de uma linha, como “{name}” ' +
+        '(linhas {rows}): os bilhetes de cada nome são somados.',
+    other: '{count} nomes estão em mais de uma linha, como “{name}” ' +
+        '(linhas {rows}): os bilhetes de cada nome são somados.',
+  },
+  'import.summary.more-rows': {one: '{rows} e mais {count}',
+    other: '{rows} e mais {count}'},
   'import.summary.nothing': 'Nenhuma linha dá um participante: não há nada ' +
       'para importar.',
 });

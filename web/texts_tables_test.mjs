@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import {loadScripts} from './tests/load_scripts.mjs';
 
 const WEB = new URL('./', import.meta.url);
-const TABLE = /^texts_[a-z]+_[a-z]+\.js$/;
+const TABLE = /^texts_[a-z]+(-[A-Z]+)?_[a-z]+\.js$/;
 // What a quoted name ends with when it is a file's, such as 'page.js'.
 const FILE = /\.(?:js|mjs|html|css|txt|json)$/;
 

@@ -161,10 +161,16 @@ Numora.showView = (function () {
     hiddenParts = [];
     document.body.classList.remove('showing');
     keepInAddress();
+    // The page outside a full-screen element takes no focus: the opener
+    // takes it back once the full screen is left.
+    const back = () => {
+      if (opener) opener.focus();
+    };
     if (document.fullscreenElement === view) {
-      document.exitFullscreen().catch(() => {});
+      document.exitFullscreen().then(back, back);
+    } else {
+      back();
     }
-    if (opener) opener.focus();
   }
 
   function keyed(event) {

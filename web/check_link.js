@@ -3,7 +3,8 @@
 // those files fetched from beside the page and checks them: which files a
 // link names, which addresses the page fetches and what it says of those
 // it refuses, how a file's bytes become its text, and the link a draw
-// offers. DOM-free: addresses come as text and the fetch as a function.
+// offers; and the show's place in the address, which a reload returns to.
+// DOM-free: addresses come as text and the fetch as a function.
 // Needs: texts_en_public.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
@@ -163,6 +164,47 @@ Numora.checkLink = (function () {
     return webAddress || null;
   }
 
+
+  // ---- The show's place in the address --------------------------------------
+
+  // The query's names for the show's step and its order, set beside a
+  // check link's files while the show is open.
+  const SHOW = {step: 'show', order: 'order'};
+  // The orders a show takes, the first the one it takes when none is
+  // chosen: the first prize first, or the last first, as raffles often
+  // keep the best for the end.
+  const SHOW_ORDERS = ['first', 'last'];
+  // The most digits a step is read with: no show has that many boards, and
+  // a longer run of digits is no step anyone wrote.
+  const STEP = /^(?:0|[1-9][0-9]{0,5})$/;
+
+  // The show an address asks to reopen: null when it names none; else
+  // {step, order}, step a whole number written plainly ("3", not "03",
+  // "+3", "3.0" or " 3"), or null for anything else, which the show then
+  // ignores; order one of SHOW_ORDERS, the first for any other.
+  function readShow(search) {
+    const query = new URLSearchParams(search);
+    const step = query.get(SHOW.step);
+    if (step === null) return null;
+    const order = query.get(SHOW.order);
+    return {step: STEP.test(step) ? Number(step) : null,
+      order: SHOW_ORDERS.includes(order) ? order : SHOW_ORDERS[0]};
+  }
+
+  // The query `search` with the show at `step` in `order`, or without the
+  // show when step is null; the other names keep their values and order.
+  function withShow(search, step, order) {
+    const query = new URLSearchParams(search);
+    query.delete(SHOW.step);
+    query.delete(SHOW.order);
+    if (step !== null) {
+      query.set(SHOW.step, String(step));
+      query.set(SHOW.order, order);
+    }
+    const text = query.toString();
+    return text === '' ? '' : '?' + text;
+  }
+
   return {FILES, named, resolve, tooLarge, decode, fetchFile, linkFor,
-    pageAddress};
+    pageAddress, SHOW, SHOW_ORDERS, readShow, withShow};
 })();

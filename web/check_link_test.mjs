@@ -198,3 +198,63 @@ test('a fetch that fails names the file, and the status the site gave',
     assert.deepEqual({...got}, {refused});
   }
 });
+
+test('the show\'s step and order are read from the address only when ' +
+    'written plainly; anything else is ignored', {timeout: 10000}, () => {
+  const FILES = '?record=record.txt&entrants=entrants.txt';
+  // [query, what readShow gives]
+  for (const [search, read] of [
+    [FILES, null],
+    ['', null],
+    [FILES + '&show=3&order=last', {step: 3, order: 'last'}],
+    [FILES + '&show=0', {step: 0, order: 'first'}],
+    ['?show=12&order=first', {step: 12, order: 'first'}],
+    // Not a whole number written plainly: the step is ignored, the show
+    // still asked for.
+    ['?show=', {step: null, order: 'first'}],
+    ['?show=03', {step: null, order: 'first'}],
+    ['?show=-1', {step: null, order: 'first'}],
+    ['?show=%2B3', {step: null, order: 'first'}],
+    ['?show=3.0', {step: null, order: 'first'}],
+    ['?show=1e1', {step: null, order: 'first'}],
+    ['?show=%203', {step: null, order: 'first'}],
+    ['?show=3x', {step: null, order: 'first'}],
+    ['?show=%EF%BC%93', {step: null, order: 'first'}],
+    ['?show=9999999', {step: null, order: 'first'}],
+    // An order that is not one of the two is the first.
+    ['?show=2&order=LAST', {step: 2, order: 'first'}],
+    ['?show=2&order=random', {step: 2, order: 'first'}],
+    // The first of a name given twice, as the check link reads its files.
+    ['?show=2&show=5&order=last&order=first', {step: 2, order: 'last'}],
+  ]) {
+    const got = link.readShow(search);
+    assert.deepEqual(got === null ? null : {...got}, read, search);
+  }
+});
+
+test('the show is set in the address beside the check link\'s files, and ' +
+    'taken out of it whole', {timeout: 10000}, () => {
+  const FILES = '?record=record.txt&entrants=entrants.txt' +
+      '&announcement=announcement.txt';
+  // [query, step, order, the query made]
+  for (const [search, step, order, made] of [
+    [FILES, 3, 'last', FILES + '&show=3&order=last'],
+    // A step already there is replaced, not added to.
+    [FILES + '&show=3&order=last', 4, 'first', FILES + '&show=4&order=first'],
+    ['?show=1&order=last&record=r%20(1).txt', 2, 'last',
+      '?record=r+%281%29.txt&show=2&order=last'],
+    ['', 0, 'first', '?show=0&order=first'],
+    // Closed: the show's names go, the files' stay.
+    [FILES + '&show=3&order=last', null, null, FILES],
+    ['?show=3&order=last', null, null, ''],
+    ['?show=abc', null, null, ''],
+  ]) {
+    const got = link.withShow(search, step, order);
+    assert.equal(got, made, search);
+    // The files named are those of the query given.
+    assert.deepEqual(link.named(got), link.named(search), search);
+    if (step !== null) {
+      assert.deepEqual({...link.readShow(got)}, {step, order}, search);
+    }
+  }
+});

@@ -10,7 +10,7 @@
 // list checks at once.
 // Needs: texts_en_public.js, copy_text.js, find_entry.js, record_check.js,
 // public_form.js, worker_client.js, check_link.js, draw_view.js,
-// results_csv.js, winners_sheet.js.
+// results_csv.js, winners_sheet.js, show_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -191,6 +191,13 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       await check();
     }
     $('check-result').scrollIntoView({block: 'nearest'});
+    // A show that was open when the page reloaded opens again at its step,
+    // once the files it shows have checked correct, and not otherwise.
+    const show = link.readShow(location.search);
+    if (show !== null && canShow()) {
+      $('show-checked-order').value = show.order;
+      openShow(show.step);
+    }
   }
 
   // The link that Draw offers, to the files as this page saves them: it
@@ -209,6 +216,23 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       $('check-link-note').textContent = say('public.link.publish',
           {...files, folder: new URL('./', address).href});
     }
+  }
+
+  // Whether the fields hold the files of a check that said "Correct".
+  function canShow() {
+    const checked = state.check;
+    return checked.phase === 'done' && checked.correct &&
+        checked.inputs === checkedTexts();
+  }
+
+  // The show of the draw that checked correct, its record as this page
+  // writes it (the text the check made again and found the same), from
+  // `step` of the show.
+  function openShow(step) {
+    if (!canShow()) return;
+    Numora.showView.open(state.check.draw,
+        Numora.recordText.makeRecord(state.check.draw),
+        {order: value('show-checked-order'), step, opener: $('show-checked')});
   }
 
   // The draw that checked correct, on to Draw.
@@ -230,10 +254,10 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         checked.phase === 'done' && checked.correct);
     result.classList.toggle('failed', checked.phase === 'failed' ||
         (checked.phase === 'done' && !checked.correct));
-    $('continue-record').hidden = !(checked.phase === 'done' &&
-        checked.correct && checked.inputs === checkedTexts());
+    $('continue-record').hidden = !canShow();
     $('download-checked-results').hidden = $('continue-record').hidden;
     $('print-checked-winners').hidden = $('continue-record').hidden;
+    $('show-checked-actions').hidden = $('continue-record').hidden;
     $('find-entry-result').textContent = state.found;
   }
 
@@ -283,6 +307,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   $('print-checked-winners').addEventListener('click', () =>
     Numora.winnersSheet.print(state.check.draw,
         Numora.recordText.makeRecord(state.check.draw)));
+  $('show-checked').addEventListener('click', () => openShow(0));
   form().markStep(FIELDS, {});
   showCheckLink();
   render();

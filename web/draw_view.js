@@ -8,7 +8,8 @@
 // it writes there through useAnnouncement; the check hands on a record
 // that checked correct through takeChecked.
 // Needs: texts_en_public.js, text_compare.js, public_form.js,
-// worker_client.js, check_link.js, results_csv.js, winners_sheet.js.
+// worker_client.js, check_link.js, results_csv.js, winners_sheet.js,
+// show_view.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -37,7 +38,11 @@ Numora.drawView = (function () {
   //                from a check); status once drawn or failed
   //   substituted  what the last press of the substitution's button said,
   //                and whether it failed: {status, failed}
-  const state = {draw: {phase: 'idle'}, substituted: {status: ''}};
+  //   showLost     the address asks for the show of a draw that this page
+  //                made before a reload, which no file brings back
+  const state = {draw: {phase: 'idle'}, substituted: {status: ''},
+    showLost: Numora.checkLink.readShow(location.search) !== null &&
+      Numora.checkLink.named(location.search) === null};
 
   // What the fields that a draw reads hold.
   function drawInputs() {
@@ -116,6 +121,7 @@ Numora.drawView = (function () {
   function drawn(draw, inputs, status) {
     form().markStep(REASON_FIELD, {});
     state.substituted = {status: ''};
+    state.showLost = false;
     state.draw = {phase: 'drawn', draw,
       record: Numora.recordText.makeRecord(draw),
       inputs, status};
@@ -313,6 +319,7 @@ Numora.drawView = (function () {
     form().showStatus('public-status', shown.status,
         shown.phase === 'failed');
     $('prizes').hidden = !isDrawn;
+    $('show-lost').hidden = !state.showLost;
     $('public-changed').hidden = !isDrawn || shown.inputs === null ||
         drawInputs() === shown.inputs;
     // Written only when it changes: a write puts the field back at its
@@ -365,8 +372,12 @@ Numora.drawView = (function () {
   $('print-record').addEventListener('click', () => window.print());
   $('print-winners').addEventListener('click', () =>
     Numora.winnersSheet.print(state.draw.draw, state.draw.record));
+  $('show').addEventListener('click', () =>
+    Numora.showView.open(state.draw.draw, state.draw.record,
+        {order: value('show-order'), opener: $('show')}));
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
   render();
+  if (state.showLost) $('show-lost').scrollIntoView();
 
   return {useAnnouncement, takeChecked};
 })();

@@ -486,4 +486,35 @@ Numora.texts.add('en', {
     other: '{rows} and {count} more'},
   'import.summary.nothing': 'No row gives an entrant: there is nothing to ' +
       'import.',
+
+  // ---- The show (show_boards.js, show_view.js) -----------------------------
+  'public.show.button': 'Show the draw to the hall',
+  'public.show.order.label': 'Show the prizes',
+  'public.show.order.first': 'First prize first',
+  'public.show.order.last': 'Last prize first',
+  'public.show.view.label': 'The draw, shown prize by prize',
+  'public.show.back': 'Back',
+  'public.show.next': 'Next',
+  'public.show.close': 'Close the show',
+  'public.show.keys': 'Next: Space, → or Page Down. Back: ← or Page Up. ' +
+      'Close: Esc.',
+  'public.show.step': 'Board {step} of {count}',
+  'public.show.title.order-first': {one: 'One prize to reveal.',
+    other: '{count} prizes, revealed from the first to the last.'},
+  'public.show.title.order-last': {one: 'One prize to reveal.',
+    other: '{count} prizes, revealed from the last to the first.'},
+  'public.show.title.made': 'The winners are already drawn and recorded: ' +
+      'this show only reveals them, one prize at a time, as the record ' +
+      'holds them.',
+  'public.show.end.heading': 'All the prizes are revealed',
+  'public.show.end.no-reserves': 'This draw has no reserves.',
+  'public.show.check.link': 'Anyone can check this draw with its ' +
+      'published files, {record} and {entrants}, at this link:',
+  // At Draw, when a reload asks for the show of a draw that this page made
+  // before it was reloaded, which it no longer holds.
+  'public.show.needs-record': 'The show was open when this page was ' +
+      'reloaded, but a draw made on the page is gone once it reloads, and ' +
+      'the show shows only a record that the page holds. To show it again, ' +
+      'draw it again here, or open the check link of its published files ' +
+      'and show it from the check.',
 });

@@ -7,14 +7,13 @@
 // the draw itself, never from the record's text, and printed alone: the
 // body's class printing-sheet hides the rest of the page until the print
 // is done.
-// Needs: texts_en_public.js, plain_text.js, draw_texts.js, record_text.js,
-// check_link.js, qr.js.
+// Needs: texts_en_public.js, plain_text.js, draw_texts.js, check_link.js,
+// qr.js, show_boards.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
 Numora.winnersSheet = (function () {
   const say = (key, values) => Numora.texts.say(key, values);
-  const record = () => Numora.recordText;
   const PRINTING = 'printing-sheet';
   // The white border a reader needs around a QR code, in modules.
   const QUIET = 4;
@@ -32,14 +31,6 @@ Numora.winnersSheet = (function () {
     if (className) made.className = className;
     if (text !== undefined) made.textContent = text;
     return made;
-  }
-
-  // Which entry an entrant's place is, for a name on several lines of the
-  // list with which of its tickets.
-  function entryDetail(tickets, entry) {
-    const {ticket, tickets: of} = tickets(entry);
-    return of === 1 ? say('public.sheet.entry', {entry}) :
-      say('public.sheet.entry-ticket', {entry, ticket, tickets: of});
   }
 
   // A place on the sheet: its label (the prize, for a winner), the name in
@@ -111,15 +102,7 @@ Numora.winnersSheet = (function () {
   // recordText: the record as this page writes it, whose fingerprint the
   // sheet gives; address: the page's public address, or null.
   function fill(draw, recordText, address) {
-    const rules = record();
-    const names = rules.entryNames(draw.list);
-    const tickets = rules.entryTickets(draw.list);
-    const made = rules.substitutionsMade(draw, draw.substitutions || []);
-    const holders = rules.prizeHolders(draw);
-    const named = (draw.prizes || []).length > 0;
-    const prizeLabel = (number) => named ? draw.prizes[number - 1] :
-      say('public.sheet.prize.numbered', {number});
-
+    const {prizes, reserves} = Numora.showBoards.places(draw);
     const sheet = document.getElementById('winners-sheet');
     const parts = [element('h1', 'sheet-title', draw.title ||
         say('public.sheet.title.untitled'))];
@@ -133,29 +116,15 @@ Numora.winnersSheet = (function () {
 
     parts.push(element('h2', '', say('public.sheet.winners.heading')));
     const winners = element('ol', 'sheet-places sheet-winners');
-    winners.append(...holders.map((entry, i) => {
-      const notes = made.filter((one) => one.prize === i + 1).map((one) =>
-        say('public.sheet.passed-on', {from: names(one.from),
-          reserve: one.reserve, reason: one.reason}));
-      return place(prizeLabel(i + 1), tickets(entry).name,
-          entryDetail(tickets, entry), notes);
-    }));
+    winners.append(...prizes.map((one) =>
+      place(one.label, one.name, one.detail, one.notes)));
     parts.push(winners);
 
-    const reserves = draw.numbers.slice(draw.winners);
     if (reserves.length > 0) {
       parts.push(element('h2', '', say('public.sheet.reserves.heading')));
       const list = element('ol', 'sheet-places sheet-reserves');
-      list.append(...reserves.map((entry, i) => {
-        const took = made.find((one) => one.reserve === i + 1);
-        const holds = holders.indexOf(entry) + 1;
-        const notes = !took ? [] : holds > 0 && holds === took.prize ?
-          [say('public.sheet.reserve.holds', {prize: prizeLabel(holds)})] :
-          [say('public.sheet.reserve.passed-on',
-              {prize: prizeLabel(took.prize)})];
-        return place('', tickets(entry).name, entryDetail(tickets, entry),
-            notes);
-      }));
+      list.append(...reserves.map((one) =>
+        place('', one.name, one.detail, one.notes)));
       parts.push(list);
     }
     parts.push(checkPart(recordText, address));

@@ -526,4 +526,39 @@ Numora.texts.add('de', {
     other: '{rows} und {count} weitere'},
   'import.summary.nothing': 'Keine Zeile ergibt einen Teilnehmer: Es gibt ' +
       'nichts zu importieren.',
+
+  // ---- The show (show_boards.js, show_view.js) ----------------------------
+  'public.show.button': 'Die Ziehung im Saal zeigen',
+  'public.show.order.label': 'Preise zeigen',
+  'public.show.order.first': 'Erster Preis zuerst',
+  'public.show.order.last': 'Letzter Preis zuerst',
+  'public.show.view.label': 'Die Ziehung, Preis für Preis gezeigt',
+  'public.show.back': 'Zurück',
+  'public.show.next': 'Weiter',
+  'public.show.close': 'Vorführung beenden',
+  'public.show.keys': 'Weiter: Leertaste, → oder Bild ab. Zurück: ← oder ' +
+      'Bild auf. Beenden: Esc.',
+  'public.show.step': 'Tafel {step} von {count}',
+  'public.show.title.order-first': {
+    one: 'Ein Preis wird enthüllt.',
+    other: '{count} Preise, enthüllt vom ersten bis zum letzten.',
+  },
+  'public.show.title.order-last': {
+    one: 'Ein Preis wird enthüllt.',
+    other: '{count} Preise, enthüllt vom letzten bis zum ersten.',
+  },
+  'public.show.title.made': 'Die Gewinner sind bereits gezogen und im ' +
+      'Protokoll festgehalten: Diese Vorführung enthüllt sie nur, Preis für ' +
+      'Preis, so wie das Protokoll sie enthält.',
+  'public.show.end.heading': 'Alle Preise sind enthüllt',
+  'public.show.end.no-reserves': 'Diese Ziehung hat keine Nachrücker.',
+  'public.show.check.link': 'Jeder kann diese Ziehung mit ihren ' +
+      'veröffentlichten Dateien, {record} und {entrants}, unter diesem Link ' +
+      'prüfen:',
+  'public.show.needs-record': 'Die Vorführung war geöffnet, als diese Seite ' +
+      'neu geladen wurde. Eine auf der Seite gemachte Ziehung ist nach dem ' +
+      'Neuladen aber weg, und die Vorführung zeigt nur ein Protokoll, das ' +
+      'die Seite hat. Um sie wieder zu zeigen, ziehen Sie hier erneut, oder ' +
+      'öffnen Sie den Prüflink der veröffentlichten Dateien und zeigen Sie ' +
+      'sie aus der Prüfung.',
 });

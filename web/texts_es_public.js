@@ -515,4 +515,40 @@ Numora.texts.add('es', {
     other: '{rows} y {count} más'},
   'import.summary.nothing': 'Ninguna fila da un participante: no hay nada ' +
       'que importar.',
+
+  // ---- The show (show_boards.js, show_view.js) ----------------------------
+  'public.show.button': 'Mostrar el sorteo en la sala',
+  'public.show.order.label': 'Mostrar los premios',
+  'public.show.order.first': 'Primer premio primero',
+  'public.show.order.last': 'Último premio primero',
+  'public.show.view.label': 'El sorteo, mostrado premio a premio',
+  'public.show.back': 'Atrás',
+  'public.show.next': 'Siguiente',
+  'public.show.close': 'Cerrar la presentación',
+  'public.show.keys': 'Siguiente: Espacio, → o Av Pág. Atrás: ← o Re Pág. ' +
+      'Cerrar: Esc.',
+  'public.show.step': 'Pantalla {step} de {count}',
+  'public.show.title.order-first': {
+    one: 'Un premio por revelar.',
+    many: '{count} de premios, revelados del primero al último.',
+    other: '{count} premios, revelados del primero al último.',
+  },
+  'public.show.title.order-last': {
+    one: 'Un premio por revelar.',
+    many: '{count} de premios, revelados del último al primero.',
+    other: '{count} premios, revelados del último al primero.',
+  },
+  'public.show.title.made': 'Los ganadores ya están sorteados y constan en ' +
+      'el acta: esta presentación solo los revela, un premio cada vez, tal ' +
+      'como los recoge el acta.',
+  'public.show.end.heading': 'Todos los premios están revelados',
+  'public.show.end.no-reserves': 'Este sorteo no tiene suplentes.',
+  'public.show.check.link': 'Cualquiera puede comprobar este sorteo con sus ' +
+      'archivos publicados, {record} y {entrants}, en este enlace:',
+  'public.show.needs-record': 'La presentación estaba abierta cuando se ' +
+      'recargó esta página, pero un sorteo hecho en la página se pierde al ' +
+      'recargarla, y la presentación solo muestra un acta que la página ' +
+      'tiene. Para mostrarla de nuevo, repita aquí el sorteo, o abra el ' +
+      'enlace de comprobación de sus archivos publicados y muéstrela desde ' +
+      'la comprobación.',
 });

@@ -528,4 +528,40 @@ Numora.texts.add('fr', {
     other: '{rows} et {count} autres'},
   'import.summary.nothing': 'Aucune ligne ne donne de participant : il ' +
       'n’y a rien à importer.',
+
+  // ---- The show (show_boards.js, show_view.js) ----------------------------
+  'public.show.button': 'Montrer le tirage à la salle',
+  'public.show.order.label': 'Montrer les lots',
+  'public.show.order.first': 'Premier lot d’abord',
+  'public.show.order.last': 'Dernier lot d’abord',
+  'public.show.view.label': 'Le tirage, montré lot par lot',
+  'public.show.back': 'Précédent',
+  'public.show.next': 'Suivant',
+  'public.show.close': 'Fermer la présentation',
+  'public.show.keys': 'Suivant : Espace, → ou Page suivante. Précédent : ← ' +
+      'ou Page précédente. Fermer : Échap.',
+  'public.show.step': 'Écran {step} sur {count}',
+  'public.show.title.order-first': {
+    one: 'Un lot à dévoiler.',
+    many: '{count} de lots, dévoilés du premier au dernier.',
+    other: '{count} lots, dévoilés du premier au dernier.',
+  },
+  'public.show.title.order-last': {
+    one: 'Un lot à dévoiler.',
+    many: '{count} de lots, dévoilés du dernier au premier.',
+    other: '{count} lots, dévoilés du dernier au premier.',
+  },
+  'public.show.title.made': 'Les gagnants sont déjà tirés et consignés au ' +
+      'procès-verbal : cette présentation ne fait que les dévoiler, lot par ' +
+      'lot, tels que le procès-verbal les donne.',
+  'public.show.end.heading': 'Tous les lots sont dévoilés',
+  'public.show.end.no-reserves': 'Ce tirage n’a pas de suppléants.',
+  'public.show.check.link': 'Chacun peut vérifier ce tirage avec ses ' +
+      'fichiers publiés, {record} et {entrants}, à ce lien :',
+  'public.show.needs-record': 'La présentation était ouverte quand cette ' +
+      'page a été rechargée, mais un tirage fait sur la page disparaît au ' +
+      'rechargement, et la présentation ne montre qu’un procès-verbal que ' +
+      'la page détient. Pour la montrer à nouveau, refaites le tirage ici, ' +
+      'ou ouvrez le lien de vérification de ses fichiers publiés et ' +
+      'montrez-la depuis la vérification.',
 });

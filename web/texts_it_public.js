@@ -527,4 +527,40 @@ Numora.texts.add('it', {
     other: '{rows} e altre {count}'},
   'import.summary.nothing': 'Nessuna riga dà un partecipante: non c’è ' +
       'nulla da importare.',
+
+  // ---- The show (show_boards.js, show_view.js) ----------------------------
+  'public.show.button': 'Mostra l’estrazione in sala',
+  'public.show.order.label': 'Mostra i premi',
+  'public.show.order.first': 'Prima il primo premio',
+  'public.show.order.last': 'Prima l’ultimo premio',
+  'public.show.view.label': 'L’estrazione, mostrata premio per premio',
+  'public.show.back': 'Indietro',
+  'public.show.next': 'Avanti',
+  'public.show.close': 'Chiudi la presentazione',
+  'public.show.keys': 'Avanti: Spazio, → o Pag giù. Indietro: ← o Pag su. ' +
+      'Chiudi: Esc.',
+  'public.show.step': 'Schermata {step} di {count}',
+  'public.show.title.order-first': {
+    one: 'Un premio da svelare.',
+    many: '{count} di premi, svelati dal primo all’ultimo.',
+    other: '{count} premi, svelati dal primo all’ultimo.',
+  },
+  'public.show.title.order-last': {
+    one: 'Un premio da svelare.',
+    many: '{count} di premi, svelati dall’ultimo al primo.',
+    other: '{count} premi, svelati dall’ultimo al primo.',
+  },
+  'public.show.title.made': 'I vincitori sono già estratti e messi a ' +
+      'verbale: questa presentazione li svela soltanto, un premio alla ' +
+      'volta, come li riporta il verbale.',
+  'public.show.end.heading': 'Tutti i premi sono stati svelati',
+  'public.show.end.no-reserves': 'Questa estrazione non ha riserve.',
+  'public.show.check.link': 'Chiunque può controllare questa estrazione con ' +
+      'i suoi file pubblicati, {record} ed {entrants}, a questo link:',
+  'public.show.needs-record': 'La presentazione era aperta quando questa ' +
+      'pagina è stata ricaricata, ma un’estrazione fatta sulla pagina si ' +
+      'perde quando la pagina si ricarica, e la presentazione mostra solo ' +
+      'un verbale che la pagina ha. Per mostrarla di nuovo, rifai qui ' +
+      'l’estrazione, oppure apri il link di controllo dei suoi file ' +
+      'pubblicati e mostrala dal controllo.',
 });

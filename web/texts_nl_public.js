@@ -511,4 +511,38 @@ Numora.texts.add('nl', {
     other: '{rows} en nog {count}'},
   'import.summary.nothing': 'Geen enkele rij levert een deelnemer op: er is ' +
       'niets te importeren.',
+
+  // ---- The show (show_boards.js, show_view.js) ----------------------------
+  'public.show.button': 'De trekking in de zaal tonen',
+  'public.show.order.label': 'Prijzen tonen',
+  'public.show.order.first': 'Eerste prijs eerst',
+  'public.show.order.last': 'Laatste prijs eerst',
+  'public.show.view.label': 'De trekking, prijs voor prijs getoond',
+  'public.show.back': 'Terug',
+  'public.show.next': 'Volgende',
+  'public.show.close': 'Presentatie sluiten',
+  'public.show.keys': 'Volgende: spatie, → of Page Down. Terug: ← of Page ' +
+      'Up. Sluiten: Esc.',
+  'public.show.step': 'Scherm {step} van {count}',
+  'public.show.title.order-first': {
+    one: 'Eén prijs om te onthullen.',
+    other: '{count} prijzen, onthuld van de eerste tot de laatste.',
+  },
+  'public.show.title.order-last': {
+    one: 'Eén prijs om te onthullen.',
+    other: '{count} prijzen, onthuld van de laatste tot de eerste.',
+  },
+  'public.show.title.made': 'De winnaars zijn al getrokken en vastgelegd: ' +
+      'deze presentatie onthult ze alleen, prijs voor prijs, zoals het ' +
+      'verslag ze bevat.',
+  'public.show.end.heading': 'Alle prijzen zijn onthuld',
+  'public.show.end.no-reserves': 'Deze trekking heeft geen reserves.',
+  'public.show.check.link': 'Iedereen kan deze trekking controleren met de ' +
+      'gepubliceerde bestanden, {record} en {entrants}, via deze link:',
+  'public.show.needs-record': 'De presentatie stond open toen deze pagina ' +
+      'opnieuw werd geladen, maar een trekking die op de pagina is gedaan, ' +
+      'is na het herladen weg, en de presentatie toont alleen een verslag ' +
+      'dat de pagina heeft. Om haar weer te tonen: doe de trekking hier ' +
+      'opnieuw, of open de controlelink van de gepubliceerde bestanden en ' +
+      'toon haar vanuit de controle.',
 });

@@ -512,4 +512,40 @@ Numora.texts.add('pt-BR', {
     other: '{rows} e mais {count}'},
   'import.summary.nothing': 'Nenhuma linha dá um participante: não há nada ' +
       'para importar.',
+
+  // ---- The show (show_boards.js, show_view.js) ----------------------------
+  'public.show.button': 'Mostrar o sorteio ao público',
+  'public.show.order.label': 'Mostrar os prêmios',
+  'public.show.order.first': 'Primeiro prêmio primeiro',
+  'public.show.order.last': 'Último prêmio primeiro',
+  'public.show.view.label': 'O sorteio, mostrado prêmio a prêmio',
+  'public.show.back': 'Voltar',
+  'public.show.next': 'Avançar',
+  'public.show.close': 'Fechar a apresentação',
+  'public.show.keys': 'Avançar: Espaço, → ou Page Down. Voltar: ← ou Page ' +
+      'Up. Fechar: Esc.',
+  'public.show.step': 'Tela {step} de {count}',
+  'public.show.title.order-first': {
+    one: 'Um prêmio a revelar.',
+    many: '{count} de prêmios, revelados do primeiro ao último.',
+    other: '{count} prêmios, revelados do primeiro ao último.',
+  },
+  'public.show.title.order-last': {
+    one: 'Um prêmio a revelar.',
+    many: '{count} de prêmios, revelados do último ao primeiro.',
+    other: '{count} prêmios, revelados do último ao primeiro.',
+  },
+  'public.show.title.made': 'Os ganhadores já foram sorteados e registrados ' +
+      'na ata: esta apresentação apenas os revela, um prêmio de cada vez, ' +
+      'como a ata os traz.',
+  'public.show.end.heading': 'Todos os prêmios foram revelados',
+  'public.show.end.no-reserves': 'Este sorteio não tem suplentes.',
+  'public.show.check.link': 'Qualquer pessoa pode conferir este sorteio com ' +
+      'os arquivos publicados, {record} e {entrants}, neste link:',
+  'public.show.needs-record': 'A apresentação estava aberta quando esta ' +
+      'página foi recarregada, mas um sorteio feito na página se perde ao ' +
+      'recarregar, e a apresentação só mostra uma ata que a página tem. ' +
+      'Para mostrá-la de novo, faça o sorteio de novo aqui, ou abra o link ' +
+      'de conferência dos arquivos publicados e mostre-a a partir da ' +
+      'conferência.',
 });

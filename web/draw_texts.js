@@ -107,22 +107,38 @@ Numora.drawTexts = (function () {
     record: 'record.subject.record'};
   const NO_LANGUAGE = {announcement: 'announcement.error.no-language',
     record: 'record.error.no-language'};
+  const OTHER_LANGUAGE = {announcement: 'announcement.error.other-language',
+    record: 'record.error.other-language'};
 
   // The language a text of this kind ('announcement', 'record') is
   // written in: the one of the languages loaded whose heading is its first
   // line. Every reader finds a text's language so, that a record reads the
   // same wherever it is checked, whatever language the checker reads. A
   // first line that is no language's heading is refused in the page's
-  // language, as a line at fault (line 1).
+  // language, as a line at fault (line 1); so is the heading of one
+  // language above the language line of another in that one's words: the
+  // text says two languages and is read in neither. (A language line
+  // changed in the heading's words is left to the comparison with the
+  // text made again, which names the heading's.)
   function languageOf(text, kind) {
     const key = HEADINGS[kind];
-    const first = lineAt(copiedLines(text, texts().say(SUBJECTS[kind])), 0);
-    const found = texts().languages().find((language) =>
-      texts().has(key, language) && texts().sayIn(language, key) === first);
+    const lines = copiedLines(text, texts().say(SUBJECTS[kind]));
+    const first = lineAt(lines, 0);
+    const languages = texts().languages().filter((language) =>
+      texts().has(key, language) && texts().has('texts.field.language',
+          language));
+    const found = languages.find((language) =>
+      texts().sayIn(language, key) === first);
     if (found === undefined) {
       const title = texts().say(key);
       throw readError(texts().say(NO_LANGUAGE[kind], {title}), 1,
           first || '', title);
+    }
+    const named = languages.find((language) => language !== found &&
+        lines[2] === fieldLine(languageLine(language), language));
+    if (named !== undefined) {
+      throw readError(texts().say(OTHER_LANGUAGE[kind], {heading: found,
+        named}), 1, first, texts().sayIn(named, key));
     }
     return found;
   }

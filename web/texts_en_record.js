@@ -220,6 +220,14 @@ Numora.texts.add('en', {
   'record.error.no-language': 'This is not a Numora draw record in any ' +
       'language this page reads: it should begin with its language\'s ' +
       'heading, such as "{title}".',
+  // {heading}, {named}: the languages' codes.
+  'announcement.error.other-language': 'The announcement begins with the ' +
+      'heading of an announcement in "{heading}", but its language line ' +
+      'names "{named}", in that language\'s words: an announcement is ' +
+      'written in one language.',
+  'record.error.other-language': 'The record begins with the heading of a ' +
+      'record in "{heading}", but its language line names "{named}", in ' +
+      'that language\'s words: a record is written in one language.',
 
   // ---- What the page says of either text ---------------------------------
 

@@ -97,8 +97,8 @@ async function makeDraw(settings = {}) {
     entrants: list.count, drawNumbers});
   const record = recordText.makeRecord({language, version: VERSION, title,
     paperwork, announcementFingerprint: rules.sha256Hex(announcement),
-    winners, reserves, prizes, list, source: drawSource, value: used, filled, seed,
-    numbers, time: DRAWN, substitutions});
+    winners, reserves, prizes, list, source: drawSource, value: used,
+    filled, seed, numbers, time: DRAWN, substitutions});
   return {announcement, record, entrants: list.text, seed, numbers};
 }
 

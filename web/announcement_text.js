@@ -157,9 +157,10 @@ Numora.announcementText = (function () {
       say('texts.wanted.prizes-as-winners'));
     }
     // The list's size and fingerprint, or neither where the list is to
-    // come.
+    // come. The size is found by its numbers (readListSize), wherever a
+    // language's words put them in it.
     const listed = finder(say('announcement.entrants.listed', {size: FOUND,
-      file: ENTRANTS_FILE, fingerprint: OTHER}), '[0-9][^]*');
+      file: ENTRANTS_FILE, fingerprint: OTHER}), '[^]*');
     const entrantsLine = say('announcement.line.entrants');
     const entrants = wanted('announcement.line.entrants', (value) => {
       const size = listed.exec(value);

@@ -25,21 +25,29 @@ export function pseudo(text) {
         (vowel) => ACCENTED[vowel])).join('') + ']';
 }
 
-// The English table of an area as its file gives it.
-function englishTable(area) {
+// The folder of the page's scripts, here and in the build's copy.
+const WEB = new URL('../', import.meta.url);
+
+// The English table of an area as its file in `web` gives it.
+function englishTable(area, web) {
   let table;
-  const file = new URL('../texts_en_' + area + '.js', import.meta.url);
+  const file = new URL('texts_en_' + area + '.js', web);
   vm.runInNewContext(fs.readFileSync(file, 'utf8'),
       {Numora: {texts: {add: (language, texts) => (table = texts)}}});
   return table;
 }
 
-// Adds the pseudo-language to numora.texts: every area's table, as a
-// language whose tables the page loads would be.
+// The pseudo-language's texts, every area's, {key: text}, from the
+// English tables in the folder `web` (a URL, the sources' by default).
+export function pseudoTable(web = WEB) {
+  return Object.fromEntries(['numbers', 'public', 'record', 'check']
+      .flatMap((area) => Object.entries(englishTable(area, web)))
+      .map(([key, text]) => [key, pseudo(text)]));
+}
+
+// Adds the pseudo-language to numora.texts, as a language whose tables
+// the page loads would be.
 export function addPseudoLanguage(numora) {
-  for (const area of ['numbers', 'public', 'record', 'check']) {
-    numora.texts.add(PSEUDO, Object.fromEntries(Object.entries(
-        englishTable(area)).map(([key, text]) => [key, pseudo(text)])));
-  }
+  numora.texts.add(PSEUDO, pseudoTable());
   return PSEUDO;
 }

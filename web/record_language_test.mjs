@@ -207,10 +207,13 @@ function mixed(language, other) {
   const prizes = lineAt(announcement, fieldStart(language,
       'announcement.line.prizes'));
   const fingerprint = at('record.field.announcement-fingerprint');
+  const languageLine = fieldLine(language, 'texts.field.language', language);
   return [
+    ['the language line left out', lines(record).filter((line, i) =>
+      i !== 2).join('\n'), announcement, 3, languageLine],
     ['the language line naming another code', withLine(record, 3,
         fieldLine(language, 'texts.field.language', other)), announcement,
-    3, fieldLine(language, 'texts.field.language', language)],
+    3, languageLine],
     ['the heading of another language', withLine(record, 1,
         lines(own.record)[0]), announcement, 1,
     texts.say('record.error.other-language',

@@ -174,9 +174,16 @@ numora_web_bundle(csv.js csv_entry.mjs NumoraCsv)
 numora_web_bundle(qr.js qr_entry.mjs NumoraQr)
 
 # numora-check.js: the page's check of a draw's record for node, beside
-# numora.js, which it runs to draw again.
+# numora.js, which it runs to draw again. It holds every language's record
+# table, texts_<code>_record.js as index.html loads them, since a record
+# is made again in its own language whatever language the check answers
+# in: a language's tables are added in index.html alone, and so come to
+# the page, its zip and numora-check.js at once.
 set(numora_check_js ${PROJECT_BINARY_DIR}/numora-check.js)
-numora_web_scripts(numora_check_scripts for record_check.js check_console.js)
+set(numora_record_tables ${numora_page_scripts})
+list(FILTER numora_record_tables INCLUDE REGEX "^texts_.+_record[.]js$")
+numora_web_scripts(numora_check_scripts for record_check.js check_console.js
+  ${numora_record_tables})
 list(REMOVE_ITEM numora_check_scripts curves.js)
 list(TRANSFORM numora_check_scripts PREPEND ${PROJECT_SOURCE_DIR}/web/)
 add_custom_command(OUTPUT ${numora_check_js}

@@ -190,7 +190,10 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       failed.focus();
       return;
     }
-    const text = Numora.announcementText.makeAnnouncement(settings);
+    // In the language the page is shown in as the organiser writes it; the
+    // announcement says which, and its record follows it.
+    const text = Numora.announcementText.makeAnnouncement(settings,
+        Numora.texts.language());
     Numora.drawView.useAnnouncement(text);
     form().markStep(FIELDS, {});
     state.announcement = {

@@ -15,12 +15,15 @@ Numora.announcementText = (function () {
   // resultPublished}, each '' or absent for none), winners, reserves,
   // prizes (their names in the order won, or [] or absent for numbered
   // prizes), list ({count, fingerprint}) or null, source ({kind: 'drand',
-  // round} or {kind: 'value', form})}, written in `language`. Its
-  // fingerprint is the SHA-256 of this exact text.
+  // round} or {kind: 'value', form}), language (as readAnnouncement gives
+  // it)}, written in `language` (the settings' by default), which its
+  // heading and its first line name. Its fingerprint is the SHA-256 of
+  // this exact text.
   function makeAnnouncement({version, title, paperwork, winners, reserves,
-    prizes = [], list, source}, language = shared().LANGUAGE) {
+    prizes = [], list, source, language: own},
+  language = own || shared().LANGUAGE) {
     const {roundSource, statedLines, fieldLine, prizeLines, method,
-      listSize, ENTRANTS_FILE} = shared();
+      listSize, languageLine, ENTRANTS_FILE} = shared();
     const say = (key, values) => texts().sayIn(language, key, values);
     const field = (key, value) => fieldLine([say(key), value], language);
     const seed = source.kind === 'drand' ?
@@ -33,6 +36,7 @@ Numora.announcementText = (function () {
     const lines = [
       say('announcement.line.title'),
       '',
+      fieldLine(languageLine(language), language),
       ...statedLines(title, paperwork, language)
           .map((stated) => fieldLine(stated, language)),
       field('announcement.line.prizes', prizesLine(winners, reserves,
@@ -64,13 +68,15 @@ Numora.announcementText = (function () {
       reserves: say('announcement.prizes.reserves', {count: reserves})});
   }
 
-  // The settings an announcement in `language` was made from
-  // (makeAnnouncement's), read back: each line found by its name, each
-  // value with the loosest pattern that finds it, every sentence left to
-  // the comparison with the announcement made again, where another wording
-  // shows as a line that differs. Throws an Error with the line at fault
-  // (line, recorded, expected) where a value cannot be found.
-  function readAnnouncement(text, language = shared().LANGUAGE) {
+  // The settings an announcement was made from (makeAnnouncement's, with
+  // the language it is written in, found by its heading), read back: each
+  // line found by its name, each value with the loosest pattern that
+  // finds it, every sentence left to the comparison with the announcement
+  // made again, where another wording shows as a line that differs.
+  // Throws an Error with the line at fault (line, recorded, expected)
+  // where a value cannot be found.
+  function readAnnouncement(text,
+      language = shared().languageOf(text, 'announcement')) {
     const {copiedLines, readError, lineAt, normaliseText, normaliseTitle,
       readCount, readRound, STATED, readField, fieldLine, finder, FOUND,
       OTHER, statedSubject, readListSize, ENTRANTS_FILE} = shared();
@@ -103,6 +109,9 @@ Numora.announcementText = (function () {
             fieldLine([name, elided], language));
       }
     };
+    // The language line is left to the comparison: the announcement made
+    // again in the language of its heading names that language.
+    optional(say('texts.field.language'), (value) => value);
     const title = optional(say('texts.field.title'), normaliseTitle) || '';
     const paperwork = {};
     for (const [key, text] of STATED) {
@@ -148,9 +157,10 @@ Numora.announcementText = (function () {
       say('texts.wanted.prizes-as-winners'));
     }
     // The list's size and fingerprint, or neither where the list is to
-    // come.
+    // come. The size is found by its numbers (readListSize), wherever a
+    // language's words put them in it.
     const listed = finder(say('announcement.entrants.listed', {size: FOUND,
-      file: ENTRANTS_FILE, fingerprint: OTHER}), '[0-9][^]*');
+      file: ENTRANTS_FILE, fingerprint: OTHER}), '[^]*');
     const entrantsLine = say('announcement.line.entrants');
     const entrants = wanted('announcement.line.entrants', (value) => {
       const size = listed.exec(value);
@@ -179,7 +189,7 @@ Numora.announcementText = (function () {
           lines.length, last, line);
     }
     return {version: made[1], title, paperwork, winners, reserves, prizes,
-      list, source};
+      list, source, language};
   }
 
   // Where the seed line's text (`value`) has a round's number or a value's

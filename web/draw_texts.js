@@ -15,12 +15,12 @@ Numora.drawTexts = (function () {
   const rules = () => Numora.publicDraw;
   const texts = () => Numora.texts;
 
-  // The language the announcement and the record are written in, chosen
-  // here alone: their writers and readers take it as a parameter with
-  // this default, so that a record can be written in its announcement's
-  // language and a text read in any language there are texts for. What
-  // the page says of a text it cannot write or read is in the page's own
-  // language (Numora.texts.say), quoting the text's lines in the text's.
+  // The language of a text when none is given: an announcement is
+  // written in the language chosen at Announce, and says which; a record
+  // in its announcement's (a draw's `language`); each reader finds the
+  // language of what it reads by its heading (languageOf). What the page
+  // says of a text it cannot write or read is in the page's own language
+  // (Numora.texts.say), quoting the text's lines in the text's.
   const LANGUAGE = 'en';
 
   // The list drawn from, as the texts and the page's files name it.
@@ -98,6 +98,55 @@ Numora.drawTexts = (function () {
         .map((line) => line.replace(/[ \t]+$/, ''));
     while (lines.length > 0 && lines[lines.length - 1] === '') lines.pop();
     return lines;
+  }
+
+  // The heading each kind of text begins with, in its language's words.
+  const HEADINGS = {announcement: 'announcement.line.title',
+    record: 'record.line.title'};
+  const SUBJECTS = {announcement: 'announcement.subject.announcement',
+    record: 'record.subject.record'};
+  const NO_LANGUAGE = {announcement: 'announcement.error.no-language',
+    record: 'record.error.no-language'};
+  const OTHER_LANGUAGE = {announcement: 'announcement.error.other-language',
+    record: 'record.error.other-language'};
+
+  // The language a text of this kind ('announcement', 'record') is
+  // written in: the one of the languages loaded whose heading is its first
+  // line. Every reader finds a text's language so, that a record reads the
+  // same wherever it is checked, whatever language the checker reads. A
+  // first line that is no language's heading is refused in the page's
+  // language, as a line at fault (line 1); so is the heading of one
+  // language above the language line of another in that one's words: the
+  // text says two languages and is read in neither. (A language line
+  // changed in the heading's words is left to the comparison with the
+  // text made again, which names the heading's.)
+  function languageOf(text, kind) {
+    const key = HEADINGS[kind];
+    const lines = copiedLines(text, texts().say(SUBJECTS[kind]));
+    const first = lineAt(lines, 0);
+    const languages = texts().languages().filter((language) =>
+      texts().has(key, language) && texts().has('texts.field.language',
+          language));
+    const found = languages.find((language) =>
+      texts().sayIn(language, key) === first);
+    if (found === undefined) {
+      const title = texts().say(key);
+      throw readError(texts().say(NO_LANGUAGE[kind], {title}), 1,
+          first || '', title);
+    }
+    const named = languages.find((language) => language !== found &&
+        lines[2] === fieldLine(languageLine(language), language));
+    if (named !== undefined) {
+      throw readError(texts().say(OTHER_LANGUAGE[kind], {heading: found,
+        named}), 1, first, texts().sayIn(named, key));
+    }
+    return found;
+  }
+
+  // The line that names a text's language, [name, value]: its code as is,
+  // the name in its own words.
+  function languageLine(language) {
+    return [texts().sayIn(language, 'texts.field.language'), language];
   }
 
   // A line of a text, or null past its end.
@@ -283,7 +332,8 @@ Numora.drawTexts = (function () {
   return {
     LANGUAGE, ENTRANTS_FILE, FOUND, OTHER, method, PAPERWORK, STATED,
     readError, utc, parseUtc, copiedLines, lineAt, wordsBefore, finder,
-    fieldLine, readField, normaliseText, normaliseTitle, statedSubject,
+    fieldLine, readField, languageOf, languageLine, normaliseText,
+    normaliseTitle, statedSubject,
     readPrizeNames, statedLines, prizeLines, listSize, readListSize,
     roundSource, readCount,
     readRound,

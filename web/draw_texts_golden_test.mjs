@@ -11,7 +11,8 @@ import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import {execFile} from 'node:child_process';
 import fs from 'node:fs';
-import {loadScripts} from './tests/load_scripts.mjs';
+import {loadScripts, textTables} from './tests/load_scripts.mjs';
+import {addPseudoLanguage} from './tests/pseudo_language.mjs';
 
 // The golden texts name this version, whatever the build's is.
 const VERSION = '1.1.0';
@@ -35,9 +36,9 @@ function drawNumbers(words) {
 }
 
 // The draw of a case, made as the page makes it, by the scripts loaded in
-// `numora`: {announcement, record, entrants}.
+// `numora`, its texts in `language`: {announcement, record, entrants}.
 async function make(c, {publicDraw: rules, drawTexts, announcementText,
-  recordText} = Numora) {
+  recordText} = Numora, language = 'en') {
   const entrants = c.entrants ?? Array.from({length: c.entrantsCount},
       (_, i) => 'Entrant ' + (i + 1)).join('\n') + '\n';
   const list = rules.normaliseEntrants(entrants);
@@ -47,13 +48,14 @@ async function make(c, {publicDraw: rules, drawTexts, announcementText,
   const announcement = announcementText.makeAnnouncement({version: VERSION,
     title: c.title, paperwork: c.paperwork, winners: c.winners,
     reserves: c.reserves, prizes: c.prizes, list: c.unlisted ? null : list,
-    source});
+    source}, language);
   const value = c.source.kind === 'drand' ? ROUND.randomness :
     rules.fitValue(source.form, c.value).value;
   const {seed} = rules.seedFromValue(value);
   const numbers = await rules.drawEntries({seed,
     count: c.winners + c.reserves, entrants: list.count, drawNumbers});
-  const record = recordText.makeRecord({version: VERSION, title: c.title,
+  const record = recordText.makeRecord({language, version: VERSION,
+    title: c.title,
     paperwork: c.paperwork,
     announcementFingerprint: rules.sha256Hex(announcement),
     winners: c.winners, reserves: c.reserves, prizes: c.prizes, list,
@@ -167,5 +169,96 @@ test('the texts follow their table: reworded, they are written so and ' +
     const result = await check(made, forged);
     assert.equal(result.correct, false, what + ': ' + result.answer);
     assert.match(result.answer, answer, what);
+  }
+});
+
+// The same texts reworded in every language loaded, as a translator may
+// word them: by key, each keeping its values. [key, rewording].
+const REWORDED_IN_ANY = [
+  ['texts.line.field', (text) => text.replace(/\{name\}[^]*?\{value\}/,
+      '{name} — {value}')],
+  ['texts.field.prize', (text) => text.replace('{number}', '№ {number}')],
+  ...['record.field.seed-source', 'announcement.line.prizes',
+    'announcement.prizes.with-reserves', 'announcement.seed.drand',
+    'record.seed-source.value', 'record.heading.substitutions',
+    'record.substitution.reason', 'texts.line.made-with'].map((key) =>
+    [key, (text) => '» ' + text]),
+  ['texts.seed.round', (text) => text.replace('{round}', '({round})')],
+];
+
+test('the texts follow their table in every language: reworded, they are ' +
+    'written so and still check, correct or not', {timeout: 480000},
+async () => {
+  const rewordings = new Map(REWORDED_IN_ANY);
+  // Each table reworded as it is added, whatever its language.
+  const reword = (source) => source + `
+    Numora.texts.add = ((add) => (language, table) => add(language,
+        Object.fromEntries(Object.entries(table).map(([key, text]) =>
+          [key, REWORD.has(key) ? REWORD.get(key)(text) : text]))))(
+        Numora.texts.add);`;
+  const reworded = loadScripts(['record_check.js', ...textTables()],
+      {version: VERSION, change: {'texts.js': reword},
+        globals: {REWORD: rewordings}}).Numora;
+  addPseudoLanguage(reworded);
+  const {texts, drawTexts} = reworded;
+  const check = (made, forged = {}) => reworded.recordCheck.checkRecord({
+    record: made.record, entrants: made.entrants,
+    announcement: made.announcement, drawNumbers, version: VERSION,
+    now: NOW, ...forged});
+  for (const language of texts.languages()) {
+    const say = (key, values) => texts.sayIn(language, key, values);
+    const line = (key, value, values) =>
+      drawTexts.fieldLine([say(key, values), value], language);
+    const raffle = await make(caseNamed('raffle'), reworded, language);
+    const value = await make(caseNamed('value'), reworded, language);
+    const round = say('texts.seed.round', {round: ROUND.round,
+      time: ROUND.time});
+    assert.match(round, /\(657413\)/, language);
+    for (const [text, shown] of [
+      [raffle.announcement, line('texts.field.title', 'Spring raffle 2027')],
+      [raffle.announcement, line('texts.field.prize', 'Second prize: a ' +
+          'hamper', {number: 2})],
+      [raffle.record, line('record.field.seed-source', round)],
+      [raffle.record, say('record.heading.substitutions')],
+      [raffle.record, line('record.substitution.reason',
+          'could not be reached')],
+    ]) {
+      // Reworded: a field's line by its new form, a heading by its own.
+      assert.ok(shown.includes(' — ') || shown.startsWith('» '),
+          language + ': ' + shown);
+      assert.ok(text.split('\n').includes(shown),
+          language + ': ' + shown + ' in:\n' + text);
+    }
+    for (const made of [raffle, value]) {
+      const result = await check(made);
+      assert.equal(result.correct, true, language + ': ' + result.answer);
+    }
+    const entry = (name, number, ticket, tickets) => tickets ?
+      say('record.entry.ticket', {name, entry: number, ticket, tickets}) :
+      say('record.entry.single', {name, entry: number});
+    // Forged, in the lines that the readers find by the reworded words.
+    for (const [what, made, forged, at] of [
+      ['another first winner', raffle, {record: raffle.record.replace(
+          entry('Alice', 1, 1, 2), entry('Erin', 8))}, 'record'],
+      ['another round', raffle, {record: raffle.record.replace(
+          round, round.replace('657413', '657414'))}, 'record'],
+      ['the prizes announced in other words', raffle, {announcement: raffle
+          .announcement.replace(say('announcement.prizes.with-reserves', {
+            winners: say('announcement.prizes.winners', {count: 3}),
+            reserves: say('announcement.prizes.reserves', {count: 3})}),
+          '» 3, then 3.')}, 'announcement'],
+      ['another form', value, {record: value.record.replaceAll(
+          'Superzahl #', 'Zusatzzahl #')}, 'record'],
+    ]) {
+      const text = forged.record ?? forged.announcement;
+      assert.notEqual(text, made[at], language + ': ' + what);
+      const result = await check(made, forged);
+      assert.equal(result.correct, false,
+          language + ': ' + what + ': ' + result.answer);
+      // The line at fault is quoted as it stands, in the text's language.
+      const first = result.differences[0];
+      assert.equal(first.recorded, text.split('\n')[first.line - 1],
+          language + ': ' + what);
+    }
   }
 });

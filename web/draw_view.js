@@ -149,8 +149,11 @@ Numora.drawView = (function () {
       const numbers = await Numora.publicDraw.drawEntries({seed,
         count: announced.winners + announced.reserves, entrants: list.count,
         drawNumbers: Numora.drawNumbers});
+      // The record is written in its announcement's language, whatever
+      // language the page is shown in now.
       const draw = {
-        version: Numora.version, title: announced.title,
+        language: announced.language, version: Numora.version,
+        title: announced.title,
         paperwork: announced.paperwork,
         announcementFingerprint: checked.fingerprint,
         winners: announced.winners, reserves: announced.reserves,

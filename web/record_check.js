@@ -105,7 +105,8 @@ Numora.recordCheck = (function () {
     }
     const recordLines = shared().copiedLines(record,
         compared().TEXTS.record.file);
-    const at = (key) => inputs.lines[records().fieldName(key)];
+    const {language} = inputs;
+    const at = (key) => inputs.lines[records().fieldName(key, language)];
     const refuse = (line, why) => refuseAt(recordLines, line, why);
     // A time that has not come yet cannot be when anything was done.
     const ahead = [{line: at('record.field.drawn-at'), time: inputs.time},
@@ -153,7 +154,8 @@ Numora.recordCheck = (function () {
     const {seed} = rules().seedFromValue(value);
     const numbers = await rules().drawEntries({seed,
       count: winners + reserves, entrants: list.count, drawNumbers});
-    const draw = {version, title: inputs.title, paperwork: inputs.paperwork,
+    const draw = {language, version, title: inputs.title,
+      paperwork: inputs.paperwork,
       announcementFingerprint: inputs.announcementFingerprint, winners,
       reserves, prizes: inputs.prizes, list, source: drawSource, value, seed,
       numbers, time: inputs.time, substitutions: inputs.substitutions};
@@ -170,10 +172,14 @@ Numora.recordCheck = (function () {
       throw refuse(inputs.substitutions[error.substitution - 1].line,
           error.message);
     }
+    // Made again in the record's own language, as its heading says: a
+    // line in another language, or a language line that names another,
+    // differs from it.
     const differences = compared().compare(record, records().makeRecord(draw),
         'record');
     if (differences.length > 0) {
-      throw new Refusal(compared().notCorrect(differences, 'record'));
+      throw new Refusal(compared().notCorrect(differences, 'record', undefined,
+          language));
     }
     // The entries drawn, for an entrant who looks up their own.
     const drawn = {winners: numbers.slice(0, winners),
@@ -189,6 +195,7 @@ Numora.recordCheck = (function () {
   // throws a Refusal.
   function checkFollows(checked, announcement) {
     const {inputs, recordLines, list, draw, filled} = checked;
+    const {language} = inputs;
     // A field's line, by its name as the record writes it.
     const at = (name) => inputs.lines[name];
     let announced;
@@ -201,11 +208,19 @@ Numora.recordCheck = (function () {
         compared().refused(error, 'announcement'));
     }
     if (announced.fingerprint !== inputs.announcementFingerprint) {
-      const name =
-          records().fieldName('record.field.announcement-fingerprint');
+      const name = records().fieldName(
+          'record.field.announcement-fingerprint', language);
       throw refuseAt(recordLines, at(name),
           say('check.follows.other-announcement'),
-          shared().fieldLine([name, announced.fingerprint]));
+          shared().fieldLine([name, announced.fingerprint], language));
+    }
+    // The announcement the record names, in another language than the
+    // record: the record should have been written in the announcement's.
+    if (announced.settings.language !== language) {
+      throw refuseAt(recordLines,
+          at(records().fieldName('texts.field.language', language)),
+          say('check.follows.language', {record: language,
+            announcement: announced.settings.language}));
     }
     const settings = announced.settings;
     // The record's fields as the announcement would have them: each that
@@ -218,7 +233,8 @@ Numora.recordCheck = (function () {
       source: {...settings.source, signature: draw.source.signature}});
     const recorded = new Map(records().recordFields(draw));
     const wanted = new Map(followed);
-    const drawnNames = DRAWN_FIELDS.map((key) => records().fieldName(key));
+    const drawnNames = DRAWN_FIELDS.map((key) =>
+      records().fieldName(key, language));
     const names = [...new Set([...recorded.keys(), ...wanted.keys()])]
         .filter((name) => !drawnNames.includes(name));
     for (const name of names) {
@@ -232,7 +248,7 @@ Numora.recordCheck = (function () {
         (before.length > 0 ? at(before[before.length - 1]) + 1 : 3);
       // The field as the announcement has it, in the record's words.
       const stated = wanted.has(name) ?
-        shared().fieldLine([name, wanted.get(name)]) : null;
+        shared().fieldLine([name, wanted.get(name)], language) : null;
       throw refuseAt(recordLines, line, stated !== null ?
         say('check.follows.says', {line: stated}) :
         say('check.follows.lacks', {field: name}), stated);

@@ -13,11 +13,17 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
-import {loadScripts} from './tests/load_scripts.mjs';
+import {loadScripts, textTables} from './tests/load_scripts.mjs';
+import {addPseudoLanguage} from './tests/pseudo_language.mjs';
 
 const VERSION = process.env.NUMORA_VERSION;
-const Numora = loadScripts(['record_check.js', 'find_entry.js'],
-    {version: VERSION}).Numora;
+const Numora = loadScripts(['record_check.js', 'find_entry.js',
+  ...textTables()], {version: VERSION}).Numora;
+// Every language whose tables the page loads, and one made from English
+// for the cases that need a second language while English is the only
+// one.
+addPseudoLanguage(Numora);
+const LANGUAGES = [...Numora.texts.languages()];
 const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
   recordCheck} = Numora;
 
@@ -56,15 +62,17 @@ const DRAWN = new Date(Date.UTC(2026, 11, 16, 17, 30, 0));
 // makes them. settings: {title, winners, reserves, names, source: {kind:
 // 'drand', round} or {kind: 'value', form}, value (for a value), announced
 // (makeAnnouncement's settings, where they differ from the draw's),
-// prizes, paperwork, substitutions (as makeRecord takes them)}.
+// prizes, paperwork, substitutions (as makeRecord takes them), language
+// (both texts', English by default)}.
 async function makeDraw(settings = {}) {
   const {title = TITLE, winners = 2, reserves = 1, names = NAMES,
     source = {kind: 'drand', round: ROUND}, value = VALUE,
     announced = {}, prizes = [], paperwork = {},
-    substitutions = []} = settings;
+    substitutions = [], language = 'en'} = settings;
   const list = rules.normaliseEntrants(names);
   const announcement = announcementText.makeAnnouncement({version: VERSION, title,
-    paperwork, winners, reserves, prizes, list, source, ...announced});
+    paperwork, winners, reserves, prizes, list, source, language,
+    ...announced});
   let drawSource = source;
   let used;
   if (source.kind === 'drand') {
@@ -87,10 +95,10 @@ async function makeDraw(settings = {}) {
   const {seed} = rules.seedFromValue(used);
   const numbers = await rules.drawEntries({seed, count: winners + reserves,
     entrants: list.count, drawNumbers});
-  const record = recordText.makeRecord({version: VERSION, title, paperwork,
-    announcementFingerprint: rules.sha256Hex(announcement), winners,
-    reserves, prizes, list, source: drawSource, value: used, filled, seed,
-    numbers, time: DRAWN, substitutions});
+  const record = recordText.makeRecord({language, version: VERSION, title,
+    paperwork, announcementFingerprint: rules.sha256Hex(announcement),
+    winners, reserves, prizes, list, source: drawSource, value: used,
+    filled, seed, numbers, time: DRAWN, substitutions});
   return {announcement, record, entrants: list.text, seed, numbers};
 }
 
@@ -210,161 +218,236 @@ function withLine(record, where, ...lines) {
 const lineOf = (record, where) => record.split('\n')[
   (typeof where === 'number' ? where : lineAt(record, where)) - 1];
 
-// Forged records, each as a dishonest organiser could publish it: [what,
-// the record (text, or a function of the genuine drand record), the line
-// that must be quoted, a pattern the answer must match (optional)].
-const FORGED = [
-  ['more places than entrants, with winners of the organiser\'s choice',
-    (r) => withLine(withLine(withLine(withLine(r, 'Winners:', 'Winners: 3'),
-        'Reserves:', 'Reserves: 4'), 'Command line',
-    'Command line: numora -s1882423178 -n7 -h6 /u'), '1. ',
-    '1. Frank (entry 6)', '2. Erin (entry 5)', '3. Carol (entry 3)'),
-    at('Winners:'),
-    /7 winners and reserves but only 6 entries/],
-  ['winners 1.5', (r) => withLine(r, 'Winners:', 'Winners: 1.5'),
-    at('Winners:'),
-    /whole number from 1 to 32767, written in digits, not "1\.5"/],
-  ['reserves 1.5', (r) => withLine(r, 'Reserves:', 'Reserves: 1.5'),
-    at('Reserves:')],
-  ['counts in words, -nNaN', (r) => withLine(withLine(withLine(r, 'Winners:',
-      'Winners: two'), 'Reserves:', 'Reserves: one'), 'Command line',
-  'Command line: numora -s1882423178 -nNaN -h6 /u'), at('Winners:')],
-  ['no winners', (r) => withLine(r, 'Winners:', 'Winners: 0'),
-    at('Winners:')],
-  ['winners in hex', (r) => withLine(r, 'Winners:', 'Winners: 0x2'),
-    at('Winners:')],
-  ['winners with a leading zero', (r) => withLine(r, 'Winners:',
-      'Winners: 02'), at('Winners:')],
-  ['reserves -1', (r) => withLine(r, 'Reserves:', 'Reserves: -1'),
-    at('Reserves:')],
-  ['winners with a no-break space', (r) => withLine(r, 'Winners:',
-      'Winners:\u00a02'), at('Winners:')],
-  ['"Drand"', (r) => r.replace('drand quicknet round', 'Drand quicknet round'),
-    at('Seed source'), /must be "drand quicknet round N/],
-  ['a no-break space after drand', (r) => r.replace('drand quicknet round',
-      'drand\u00a0quicknet round'), at('Seed source'),
-  new RegExp(`Line ${at('Seed source')} of the record reads "Seed source: drand<U\\+00A0>quicknet`)],
-  [`${ROUND} ,`, (r) => r.replace(`${ROUND}, published`,
-      `${ROUND} , published`), at('Seed source')],
-  [`the round written 0${ROUND}`, (r) => r.replace(`round ${ROUND},`,
-      `round 0${ROUND},`), at('Seed source'),
-  new RegExp(`should read "Seed source: drand quicknet round ${ROUND}, published`)],
-  ['published at 2031', (r) => r.replace(`published at ${TIME}`,
-      `published at ${TIME.replace(/^[0-9]{4}/, '2031')}`), at('Seed source')],
-  ['another version', (r) => withLine(r, 'Numora version',
-      'Numora version: 1.0.9'), at('Numora version'),
-  /check the record with the version that made it/],
-  ['duplicate Seed and Command line above the real ones',
-    (r) => withLine(r, 'Seed source', 'Seed: 12345',
-        'Command line: numora -s12345 -n3 -h6 /u', lineOf(r, 'Seed source')),
-    at('Seed source'),
-    new RegExp(`Line ${at('Seed source')} of the record reads "Seed: 12345" where it should read "Seed source: drand`)],
-  ['winners written with a no-break space, the genuine lines under a ' +
-    'second heading after the method',
-  (r) => withLine(r, '1. ', '1.\u00a06 Frank', '2.\u00a05 Erin').replace(
-      /\n$/, '\n\nWinners\n1. Alice (entry 1)\n2. Dan (entry 4)\n'), at('1. '),
-  /reads "1\.<U\+00A0>6 Frank" where it should read "1\. Alice \(entry 1\)"/],
-  // After the record's last line, a blank line and the heading.
-  ['a second Winners heading after the method', (r) => r +
-      '\nWinners\n3. Frank (entry 6)\n', LAST + 2,
-  new RegExp(`^Not correct\\. Line ${LAST + 2} of the record, "Winners", should not be there: the record ends before it\\. In all, 2 lines differ\\.$`)],
-  ['winners swapped', (r) => withLine(r, '1. ', '1. Dan (entry 4)',
-      '2. Alice (entry 1)'), at('1. ')],
-  ['a winner renamed', (r) => r.replace('1. Alice (entry 1)',
-      '1. Alicia (entry 1)'), at('1. ')],
-  ['a winner with an invisible character', (r) => r.replace(
-      '1. Alice (entry 1)', '1. Al\u200bice (entry 1)'), at('1. '),
-  /"1\. Al<U\+200B>ice \(entry 1\)"/],
-  // Bob is the reserve.
-  ['the reserve left out', (r) => withLine(r, '1. Bob'), at('1. Bob')],
-  ['the method changed', (r) => r.replace('number i is line i',
-      'number i is any line'), at('How the winners are drawn')],
-  ['the round\'s address elsewhere', (r) => r.replace('https://api.drand.sh/',
-      'https://drand.example/'), at('Round\'s address')],
-  ['the signature in capitals', (r) => r.replace(SIGNATURE,
-      SIGNATURE.toUpperCase()), at('Round\'s signature')],
-  ['the signature changed', (r) => r.replace(SIGNATURE,
-      SIGNATURE.slice(0, 40) + '0' + SIGNATURE.slice(41)),
-  at('Round\'s signature'),
-  /does not verify against drand quicknet's public key/],
-  ['a signature cut short', (r) => r.replace(
-      SIGNATURE, SIGNATURE.slice(0, 94)), at('Round\'s signature'),
-  /The signature must be 96 hexadecimal digits; it has 94\.$/],
-  ['a signature with a space in it', (r) => r.replace(SIGNATURE,
-      SIGNATURE.slice(0, 48) + ' ' + SIGNATURE.slice(48)),
-  at('Round\'s signature'),
-  /The signature must be 96 hexadecimal digits \(0-9, a-f\); it holds " "\.$/],
-  ['the signature line left out', (r) => withLine(r, 'Round\'s signature'),
-    at('Round\'s signature'), /has no line "Round's signature: \.\.\."/],
-  ['another value used, with its seed and command line', (r) => r
-      .replace(RANDOMNESS, 'ab'.repeat(32)).replace(/1882423178/g, '12345'),
-  at('Value used')],
-  // Where the value's record has its value, the round's address.
-  ['a value that is no round\'s: the genuine signature kept beside a value ' +
-    'in words', null, lineAt(valueDraw.record, 'Value used')],
-  ['the seed changed', (r) => r.replace('Seed: 1882423178', 'Seed: 1882423179'),
-    at('Seed: ')],
-  ['drawn at a time that is no time', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', '2026-02-30 17:30:00 UTC'), at('Drawn at'),
-  /"Drawn at" must be a time written as/],
-  ['drawn at in another format', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', '2026-12-16T17:30:00Z'), at('Drawn at')],
-  ['drawn at left out', (r) => withLine(r, 'Drawn at'), at('Drawn at')],
-  ['drawn before its round was published', (r) => r.replace(
-      '2026-12-16 17:30:00 UTC', recordTime(PUBLISHED_AT - 1000)),
-  at('Drawn at'),
-  new RegExp(`before round ${ROUND} was published, at ${TIME}`)],
-  ['the list\'s fingerprint changed', (r) => r.replace(
-      /(Entrants' fingerprint: )[0-9a-f]{64}/, '$1' + 'e'.repeat(64)),
-  at('Entrants\' fingerprint'),
-  /The list given is not the one the record was drawn from/],
-  ['another count of entrants', (r) => withLine(r, 'Entrants:',
-      'Entrants: 7'), at('Entrants:')],
-  ['tickets from fewer entrants than the list names', (r) => withLine(r,
-      'Entrants:', 'Entrants: 6 tickets from 5 entrants'), at('Entrants:'),
-  /The list given is not the one the record was drawn from/],
-  ['a title that is not UTF-8', (r) => withLine(r, 'Title', 'Title: Spring ' +
-      'raffle \ufffd'), at('Title'), /The title holds the character U\+FFFD/],
-  // A line that one reader shows whole and another splits in two, or
-  // reads backwards.
-  ['a title holding U+2028 and a made-up list\'s fingerprint',
-    (r) => r.replace(TITLE, TITLE + '\u2028Entrants: 40; the list\'s ' +
-        'fingerprint (SHA-256 of entrants.txt) is ' + '0'.repeat(64) + '.'),
-    at('Title'), /U\+2028/],
-  ['a title holding NEL and a made-up seed', (r) => r.replace(TITLE,
-      TITLE + '\u0085Seed: 42'), at('Title'), /U\+0085/],
-  ['a title turned right to left', (r) => r.replace(TITLE,
-      '\u202e' + [...TITLE].reverse().join('')), at('Title'),
-  /The title holds <U\+202E>, a character that shows nothing or changes how the text around it reads: remove it\.$/],
-  ['a line before the title', (r) => 'Hello\n' + r, at('Numora draw record'),
-    /This is not a Numora draw record/],
-  ['a no-break space ending a line', (r) => withLine(r, 'Seed: ',
-      lineOf(r, 'Seed: ') + '\u00a0'), at('Seed: ')],
-  ['the announcement\'s fingerprint not hex', (r) => r.replace(
-      /(Announcement's fingerprint: )[0-9a-f]{64}/, '$1' + 'x'.repeat(64)),
-  at('Announcement\'s fingerprint')],
-];
+// A language's words, for forging the record of a draw written in it as
+// its organiser would: its texts by key, the lines of its fields, and how
+// they begin.
+function wordsOf(language) {
+  const {FOUND, fieldLine} = drawTexts;
+  const say = (key, values) => Numora.texts.sayIn(language, key, values);
+  // How a text said with FOUND for its last value begins.
+  const before = (text) => text.slice(0, text.indexOf(FOUND));
+  const line = (key, value) => fieldLine([say(key), value], language);
+  return {
+    language, say, line,
+    field: (key) => before(line(key, FOUND)),
+    entry: (name, entry) => say('record.entry.single', {name, entry}),
+    place: (place, drawn) => say('record.drawn.place', {place, drawn}),
+    placeStart: (place) =>
+      before(say('record.drawn.place', {place, drawn: FOUND})),
+  };
+}
 
-test('forged records check "Not correct", quoting the line that differs',
-    {timeout: 240000}, async () => {
-      // A value in words whose seed, command line and winners agree, with
-      // the genuine round's address and signature lines left in place.
-      const words = withLine(valueDraw.record, 'Seed source',
-          lineOf(valueDraw.record, 'Seed source'),
-          lineOf(base.record, 'Round\'s address'),
-          lineOf(base.record, 'Round\'s signature'));
-      for (const [what, forge, line, pattern] of FORGED) {
-        const record = forge ? forge(base.record) : words;
-        const result = await check(record);
-        assert.equal(result.correct, false, what + ': ' + result.answer);
-        assert.match(result.answer, /^Not correct\. /, what);
-        const first = result.differences[0];
-        assert.equal(first.line, line, what + ': ' + result.answer);
-        assert.equal(first.recorded, record.split('\n')[line - 1] ?? null,
-            what);
-        if (pattern) assert.match(result.answer, pattern, what);
-      }
-    });
+const escaped = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, '\\$&');
+
+// Forged records, each as a dishonest organiser could publish it, of the
+// genuine drand record `r` in the language of words t (wordsOf's): [what,
+// the record (a function of r; null for the value in words below), the
+// line that must be quoted, a pattern the answer, in English, must match
+// (optional)].
+function forgedRecords(t, r) {
+  const at = (start) => lineAt(r, start);
+  const f = (key) => t.field(key);
+  const last = r.split('\n').length - 1;
+  const source = t.say('texts.seed.round', {round: ROUND, time: TIME});
+  const sourceLine = t.line('record.field.seed-source', source);
+  // The seed source's line, its value changed by change.
+  const withSource = (change) => withLine(r, f('record.field.seed-source'),
+      t.line('record.field.seed-source', change(source)));
+  const winners = [t.place(1, t.entry('Alice', 1)),
+    t.place(2, t.entry('Dan', 4))];
+  const heading = t.say('record.heading.winners');
+  const method = t.say('method.numbers', {file: 'entrants.txt'});
+  return [
+    ['more places than entrants, with winners of the organiser\'s choice',
+      withLine(withLine(withLine(withLine(r, f('record.field.winners'),
+          t.line('record.field.winners', '3')), f('record.field.reserves'),
+      t.line('record.field.reserves', '4')), f('record.field.command-line'),
+      t.line('record.field.command-line', 'numora -s1882423178 -n7 -h6 /u')),
+      t.placeStart(1), t.place(1, t.entry('Frank', 6)),
+      t.place(2, t.entry('Erin', 5)), t.place(3, t.entry('Carol', 3))),
+      at(f('record.field.winners')),
+      /7 winners and reserves but only 6 entries/],
+    ...[['winners 1.5', 'record.field.winners', '1.5',
+      /whole number from 1 to 32767, written in digits, not "1\.5"/],
+    ['reserves 1.5', 'record.field.reserves', '1.5'],
+    ['no winners', 'record.field.winners', '0'],
+    ['winners in hex', 'record.field.winners', '0x2'],
+    ['winners with a leading zero', 'record.field.winners', '02'],
+    ['reserves -1', 'record.field.reserves', '-1'],
+    ['another version', 'record.field.version', '1.0.9',
+      /check the record with the version that made it/],
+    ['the seed changed', 'record.field.seed', '1882423179'],
+    ['the list\'s fingerprint changed', 'record.field.entrants-fingerprint',
+      'e'.repeat(64),
+      /The list given is not the one the record was drawn from/],
+    ['another count of entrants', 'record.field.entrants', '7'],
+    ['tickets from fewer entrants than the list names',
+      'record.field.entrants', drawTexts.listSize({count: 6, entrants: 5},
+          t.language),
+      /The list given is not the one the record was drawn from/],
+    ['a title that is not UTF-8', 'texts.field.title',
+      'Spring raffle \ufffd', /The title holds the character U\+FFFD/],
+    ['the announcement\'s fingerprint not hex',
+      'record.field.announcement-fingerprint', 'x'.repeat(64)],
+    ].map(([what, key, value, pattern]) => [what,
+      withLine(r, f(key), t.line(key, value)), at(f(key)), pattern]),
+    ['counts in words, -nNaN', withLine(withLine(withLine(r,
+        f('record.field.winners'), t.line('record.field.winners', 'two')),
+    f('record.field.reserves'), t.line('record.field.reserves', 'one')),
+    f('record.field.command-line'), t.line('record.field.command-line',
+        'numora -s1882423178 -nNaN -h6 /u')), at(f('record.field.winners'))],
+    ['winners with a no-break space', withLine(r, f('record.field.winners'),
+        f('record.field.winners').replace(/ $/, '\u00a0') + '2'),
+    at(f('record.field.winners'))],
+    ['the seed source\'s first letter in capitals', withSource((value) =>
+      value.replace(/\p{Ll}/u, (letter) => letter.toUpperCase())),
+    at(f('record.field.seed-source')),
+    new RegExp('must be "' + escaped(t.say('texts.seed.round',
+        {round: t.say('record.wanted.round'), time: drawTexts.FOUND})
+        .split(drawTexts.FOUND)[0]))],
+    ['a no-break space in the seed source', withSource((value) =>
+      value.replace(' ', '\u00a0')), at(f('record.field.seed-source')),
+    new RegExp(`Line ${at(f('record.field.seed-source'))} of the record ` +
+        'reads "' + escaped(sourceLine.replace(source,
+        source.replace(' ', '<U+00A0>'))) + '"')],
+    [`${ROUND} with a space after it`, withSource((value) =>
+      value.replace(String(ROUND), ROUND + ' ')),
+    at(f('record.field.seed-source'))],
+    [`the round written 0${ROUND}`, withSource((value) =>
+      value.replace(String(ROUND), '0' + ROUND)),
+    at(f('record.field.seed-source')),
+    new RegExp('should read "' + escaped(sourceLine) + '"')],
+    ['published in 2031', withSource((value) =>
+      value.replace(TIME, TIME.replace(/^[0-9]{4}/, '2031'))),
+    at(f('record.field.seed-source'))],
+    ['duplicate Seed and Command line above the real ones',
+      withLine(r, f('record.field.seed-source'),
+          t.line('record.field.seed', '12345'),
+          t.line('record.field.command-line', 'numora -s12345 -n3 -h6 /u'),
+          sourceLine),
+      at(f('record.field.seed-source')),
+      new RegExp(`Line ${at(f('record.field.seed-source'))} of the record ` +
+          'reads "' + escaped(t.line('record.field.seed', '12345')) +
+          '" where it should read "' +
+          escaped(f('record.field.seed-source')))],
+    ['winners written with a no-break space, the genuine lines under a ' +
+      'second heading after the method', withLine(r, t.placeStart(1),
+        '1.\u00a06 Frank', '2.\u00a05 Erin').replace(/\n$/,
+        '\n\n' + [heading, ...winners].join('\n') + '\n'),
+    at(t.placeStart(1)), new RegExp('reads "1\\.<U\\+00A0>6 Frank" where ' +
+        'it should read "' + escaped(winners[0]) + '"')],
+    // After the record's last line, a blank line and the heading.
+    ['a second Winners heading after the method', r + '\n' + heading + '\n' +
+        t.place(3, t.entry('Frank', 6)) + '\n', last + 2,
+    new RegExp(`^Not correct\\. Line ${last + 2} of the record, "` +
+        escaped(heading) + '", should not be there: the record ends ' +
+        'before it\\. In all, 2 lines differ\\.$')],
+    ['winners swapped', withLine(r, t.placeStart(1),
+        t.place(1, t.entry('Dan', 4)), t.place(2, t.entry('Alice', 1))),
+    at(t.placeStart(1))],
+    ['a winner renamed', r.replace(t.entry('Alice', 1),
+        t.entry('Alicia', 1)), at(t.placeStart(1))],
+    ['a winner with an invisible character', r.replace(t.entry('Alice', 1),
+        t.entry('Al\u200bice', 1)), at(t.placeStart(1)),
+    new RegExp(escaped('"' + t.place(1, t.entry('Al<U+200B>ice', 1)) + '"'))],
+    // Bob is the reserve.
+    ['the reserve left out', withLine(r, t.place(1, t.entry('Bob', 2))),
+      at(t.place(1, t.entry('Bob', 2)))],
+    ['the method changed', r.replace(method,
+        t.say('method.numbers', {file: 'entries.txt'})), at(method)],
+    ['the round\'s address elsewhere', r.replace('https://api.drand.sh/',
+        'https://drand.example/'), at(f('record.field.round-address'))],
+    ['the signature in capitals', r.replace(SIGNATURE,
+        SIGNATURE.toUpperCase()), at(f('record.field.round-signature'))],
+    ['the signature changed', r.replace(SIGNATURE,
+        SIGNATURE.slice(0, 40) + '0' + SIGNATURE.slice(41)),
+    at(f('record.field.round-signature')),
+    /does not verify against drand quicknet's public key/],
+    ['a signature cut short', r.replace(SIGNATURE, SIGNATURE.slice(0, 94)),
+      at(f('record.field.round-signature')),
+      /The signature must be 96 hexadecimal digits; it has 94\.$/],
+    ['a signature with a space in it', r.replace(SIGNATURE,
+        SIGNATURE.slice(0, 48) + ' ' + SIGNATURE.slice(48)),
+    at(f('record.field.round-signature')),
+    /The signature must be 96 hexadecimal digits \(0-9, a-f\); it holds " "\.$/],
+    ['the signature line left out', withLine(r,
+        f('record.field.round-signature')),
+    at(f('record.field.round-signature')), new RegExp('has no line "' +
+        escaped(t.line('record.field.round-signature',
+            t.say('texts.value.elided'))) + '"')],
+    ['another value used, with its seed and command line', r
+        .replace(RANDOMNESS, 'ab'.repeat(32)).replace(/1882423178/g, '12345'),
+    at(f('record.field.value-used'))],
+    // Where the value's record has its value, the round's address.
+    ['a value that is no round\'s: the genuine signature kept beside a ' +
+      'value in words', null, null],
+    ['drawn at a time that is no time', r.replace('2026-12-16 17:30:00 UTC',
+        '2026-02-30 17:30:00 UTC'), at(f('record.field.drawn-at')),
+    new RegExp('"' + escaped(t.say('record.field.drawn-at')) +
+        '" must be a time written as')],
+    ['drawn at in another format', r.replace('2026-12-16 17:30:00 UTC',
+        '2026-12-16T17:30:00Z'), at(f('record.field.drawn-at'))],
+    ['drawn at left out', withLine(r, f('record.field.drawn-at')),
+      at(f('record.field.drawn-at'))],
+    ['drawn before its round was published', r.replace(
+        '2026-12-16 17:30:00 UTC', recordTime(PUBLISHED_AT - 1000)),
+    at(f('record.field.drawn-at')),
+    new RegExp(`before round ${ROUND} was published, at ${TIME}`)],
+    // A line that one reader shows whole and another splits in two, or
+    // reads backwards.
+    ['a title holding U+2028 and a made-up list\'s fingerprint',
+      r.replace(TITLE, TITLE + '\u2028' + t.line('record.field.entrants',
+          '40')), at(f('texts.field.title')), /U\+2028/],
+    ['a title holding NEL and a made-up seed', r.replace(TITLE,
+        TITLE + '\u0085' + t.line('record.field.seed', '42')),
+    at(f('texts.field.title')), /U\+0085/],
+    ['a title turned right to left', r.replace(TITLE,
+        '\u202e' + [...TITLE].reverse().join('')), at(f('texts.field.title')),
+    /The title holds <U\+202E>, a character that shows nothing or changes how the text around it reads: remove it\.$/],
+    ['a line before the title', 'Hello\n' + r,
+      at(t.say('record.line.title')), /This is not a Numora draw record/],
+    ['a no-break space ending a line', withLine(r, f('record.field.seed'),
+        lineOf(r, f('record.field.seed')) + '\u00a0'),
+    at(f('record.field.seed'))],
+  ];
+}
+
+// The loaded languages' drand draws, and their value draws, as makeDraw
+// makes them: by language.
+const drawsIn = async (language) => ({language,
+  drand: await makeDraw({language}),
+  value: await makeDraw({language, source: {kind: 'value', form: FORM}})});
+
+test('forged records check "Not correct", quoting the line that differs, ' +
+    'in each language', {timeout: 480000}, async () => {
+  for (const language of LANGUAGES) {
+    const t = wordsOf(language);
+    const draws = language === 'en' ? {drand: base, value: valueDraw} :
+      await drawsIn(language);
+    const r = draws.drand.record;
+    const v = draws.value.record;
+    const sourceStart = t.field('record.field.seed-source');
+    // A value in words whose seed, command line and winners agree, with
+    // the genuine round's address and signature lines left in place.
+    const words = withLine(v, sourceStart, lineOf(v, sourceStart),
+        lineOf(r, t.field('record.field.round-address')),
+        lineOf(r, t.field('record.field.round-signature')));
+    for (const [name, forged, quoted, pattern] of forgedRecords(t, r)) {
+      const what = name + ' (' + language + ')';
+      const record = forged ?? words;
+      const line = quoted ?? lineAt(v, t.field('record.field.value-used'));
+      assert.notEqual(record, r, what + ': the forgery changes nothing');
+      const result = await check(record);
+      assert.equal(result.correct, false, what + ': ' + result.answer);
+      assert.match(result.answer, /^Not correct\. /, what);
+      const first = result.differences[0];
+      assert.equal(first.line, line, what + ': ' + result.answer);
+      assert.equal(first.recorded, record.split('\n')[line - 1] ?? null,
+          what);
+      if (pattern) assert.match(result.answer, pattern, what);
+    }
+  }
+});
 
 // Forged values in words: each record is consistent in itself (made by
 // makeRecord from the value), so only the value's form can refuse it.

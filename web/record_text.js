@@ -30,7 +30,8 @@ Numora.recordText = (function () {
   }
 
   // The names of all the fields a record may give, in order.
-  const fieldNames = (language) => ['texts.field.title',
+  const fieldNames = (language) => ['texts.field.language',
+    'texts.field.title',
     ...shared().STATED.map(([, text]) => text), ...FIELDS]
       .map((key) => texts().sayIn(language, key));
 
@@ -39,12 +40,14 @@ Numora.recordText = (function () {
 
   const HEX64 = /^[0-9a-f]{64}$/;
 
-  // The fields of a record in `language`, [name, value] in order, for a
-  // draw (see makeRecord).
-  function recordFields(draw, language = shared().LANGUAGE) {
-    const {statedLines, prizeLines, roundSource, utc} = shared();
+  // The fields of a record in `language` (the draw's), [name, value] in
+  // order, for a draw (see makeRecord).
+  function recordFields(draw, language = draw.language || shared().LANGUAGE) {
+    const {statedLines, prizeLines, roundSource, utc, languageLine} =
+      shared();
     const say = (key, values) => texts().sayIn(language, key, values);
-    const fields = statedLines(draw.title, draw.paperwork, language);
+    const fields = [languageLine(language),
+      ...statedLines(draw.title, draw.paperwork, language)];
     fields.push(
         [say('record.field.version'), draw.version],
         [say('record.field.announcement-fingerprint'),
@@ -82,16 +85,18 @@ Numora.recordText = (function () {
     return fields;
   }
 
-  // The record of a draw, in `language`: draw {version, title, paperwork,
-  // announcementFingerprint, winners, reserves, prizes, list ({count,
-  // fingerprint, names}), source ({kind: 'drand', round, signature} or
-  // {kind: 'value', form}), value (the value the seed comes from,
-  // normalised), filled (for a value, the numbers filled into its form,
-  // when known already), seed, numbers (entries drawn, in order), time (Date),
-  // substitutions ([{prize (from 1), time (Date), reason}] in the order
-  // made; absent for none)}. The substitutions come last, so that the
-  // record of a draw without them is the start of the record with them.
-  function makeRecord(draw, language = shared().LANGUAGE) {
+  // The record of a draw, in `language`, by default the draw's: its
+  // announcement's, or the record's it was read from. draw {language,
+  // version, title, paperwork, announcementFingerprint, winners, reserves,
+  // prizes, list ({count, fingerprint, names}), source ({kind: 'drand',
+  // round, signature} or {kind: 'value', form}), value (the value the seed
+  // comes from, normalised), filled (for a value, the numbers filled into
+  // its form, when known already), seed, numbers (entries drawn, in
+  // order), time (Date), substitutions ([{prize (from 1), time (Date),
+  // reason}] in the order made; absent for none)}. The substitutions come
+  // last, so that the record of a draw without them is the start of the
+  // record with them.
+  function makeRecord(draw, language = draw.language || shared().LANGUAGE) {
     const {fieldLine, method} = shared();
     const say = (key, values) => texts().sayIn(language, key, values);
     const lines = [say('record.line.title'), ''];
@@ -237,8 +242,9 @@ Numora.recordText = (function () {
     };
   }
 
-  // The inputs of a record in `language`, read from its text: {title,
-  // announcementFingerprint, winners, reserves, source ({kind: 'drand',
+  // The inputs of a record, read from its text in `language` (the one its
+  // heading is in, by default): {language, title, announcementFingerprint,
+  // winners, reserves, source ({kind: 'drand',
   // round, signature} or {kind: 'value', form}), value (for a value), time
   // (Date drawn), lines (the line of each field, by name)}. Each field is
   // found by its name, each value read with the loosest pattern that finds
@@ -246,7 +252,7 @@ Numora.recordText = (function () {
   // again. Of a field given twice the first is read; the record made again
   // shows the second as a line that differs. Throws an Error with the line
   // at fault (line, recorded, expected).
-  function readRecord(text, language = shared().LANGUAGE) {
+  function readRecord(text, language = shared().languageOf(text, 'record')) {
     const {copiedLines, readError, lineAt, readCount, normaliseText, STATED,
       readRound, parseUtc, readField, fieldLine, finder, FOUND, OTHER,
       statedSubject, utc} = shared();
@@ -343,7 +349,7 @@ Numora.recordText = (function () {
     const sourceError = (message) => readError(message, source.line,
         lines[source.line - 1], fieldLine([say('record.field.seed-source'),
           say('record.wanted.either-source', either)], language));
-    const inputs = {title, paperwork, announcementFingerprint:
+    const inputs = {language, title, paperwork, announcementFingerprint:
       fingerprint.value, winners, reserves, prizes, lines: {}};
     for (const [name, {line}] of fields) inputs.lines[name] = line;
     try {

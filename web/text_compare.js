@@ -89,13 +89,14 @@ Numora.textCompare = (function () {
 
   // Where a text differs, with why, in sentences: the first line at fault,
   // what its field means where its line does not say, and how many lines
-  // differ.
-  function explain(differences, what, why) {
+  // differ. language: the text's, where known, in which its fields are
+  // named.
+  function explain(differences, what, why, language = shared().LANGUAGE) {
     const first = differences[0];
     const field = first.recorded === null ? null :
-      shared().readField(first.recorded);
+      shared().readField(first.recorded, language);
     const hint = field && HINTS.find(([key]) =>
-      records().fieldName(key) === field.name);
+      records().fieldName(key, language) === field.name);
     return sentences([describe(first, what, why),
       !why && hint ? say(hint[1]) : '',
       differences.length > 1 ?
@@ -108,8 +109,9 @@ Numora.textCompare = (function () {
       answer: sentences([say('check.answer.not-correct'), explanation])};
   }
 
-  function notCorrect(differences, what, why) {
-    return notCorrectWith(explain(differences, what, why), differences);
+  function notCorrect(differences, what, why, language) {
+    return notCorrectWith(explain(differences, what, why, language),
+        differences);
   }
 
   // A reader's Error, which names the line at fault, as a verdict.
@@ -129,7 +131,8 @@ Numora.textCompare = (function () {
     const made = announcements().makeAnnouncement(settings);
     const differences = compare(text, made, 'announcement');
     if (differences.length > 0) {
-      const error = new Error(explain(differences, 'announcement'));
+      const error = new Error(explain(differences, 'announcement', undefined,
+          settings.language));
       Object.assign(error, differences[0], {differences});
       throw error;
     }

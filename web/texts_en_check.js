@@ -364,6 +364,13 @@ Numora.texts.add('en', {
       'shows that the list, and the order of its names, was fixed before the ' +
       'seed was known: the list was compared with the record alone.',
 
+  // ---- Languages ------------------------------------------------------------
+  // {record}, {announcement}: the languages' codes, as their texts give
+  // them.
+  'check.follows.language': 'The record is written in "{record}" and the ' +
+      'announcement given in "{announcement}": a record is written in its ' +
+      'announcement\'s language.',
+
   // ---- numora-check.js (check_console.js) ------------------------------
   'check.console.usage': 'usage: {command} RECORD ENTRANTS [ANNOUNCEMENT]',
   'check.console.error': '{program}: {message}',

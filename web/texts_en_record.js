@@ -205,6 +205,30 @@ Numora.texts.add('en', {
   'record.wanted.substitution': 'Substitution {number}, prize N, at ' +
       '{example}: from ... to reserve R, ...',
 
+  // ---- Languages ------------------------------------------------------------
+
+  // The line after each text's heading that names the language it is
+  // written in, by its code as is: "Language: en". The heading itself
+  // (announcement.line.title, record.line.title) is how a reader finds
+  // the language, so no two languages may share one.
+  'texts.field.language': 'Language',
+  // What the page says of a text whose first line is no language's
+  // heading; {title} is the heading in the page's language.
+  'announcement.error.no-language': 'This is not a Numora draw ' +
+      'announcement in any language this page reads: it should begin with ' +
+      'its language\'s heading, such as "{title}".',
+  'record.error.no-language': 'This is not a Numora draw record in any ' +
+      'language this page reads: it should begin with its language\'s ' +
+      'heading, such as "{title}".',
+  // {heading}, {named}: the languages' codes.
+  'announcement.error.other-language': 'The announcement begins with the ' +
+      'heading of an announcement in "{heading}", but its language line ' +
+      'names "{named}", in that language\'s words: an announcement is ' +
+      'written in one language.',
+  'record.error.other-language': 'The record begins with the heading of a ' +
+      'record in "{heading}", but its language line names "{named}", in ' +
+      'that language\'s words: a record is written in one language.',
+
   // ---- What the page says of either text ---------------------------------
 
   'texts.subject.title': 'The title',

@@ -7,7 +7,7 @@
 // NUMORA_CSV (csv.js) and NUMORA_QR (qr.js).
 import fs from 'node:fs';
 import vm from 'node:vm';
-import {scriptsFor} from '../script_order.mjs';
+import {pageScripts, scriptsFor} from '../script_order.mjs';
 
 const BUILT = {'curves.js': 'NUMORA_CURVES', 'csv.js': 'NUMORA_CSV',
   'qr.js': 'NUMORA_QR'};
@@ -41,4 +41,13 @@ export function loadScripts(names, options = {}) {
         {filename: name});
   }
   return context;
+}
+
+// Every language's tables of texts that index.html loads
+// (texts_<code>_<area>.js), to load beside a test's scripts: a test that
+// loops over Numora.texts.languages() then covers each language whose
+// tables are added to the page.
+export function textTables() {
+  return pageScripts().filter((name) =>
+    /^texts_[A-Za-z-]+_(?:numbers|public|record|check)\.js$/.test(name));
 }

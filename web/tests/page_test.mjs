@@ -25,6 +25,7 @@ import * as steps from './public_steps.mjs';
 import {AFTER, BEFORE, DRAND_TIME, LIST, PUBLISHED_AT, QUICKNET, RESERVES,
   ROUND, SEED, TYPED, WINNERS, announce, download, draw, saved, served, utc,
   verdict} from './public_steps.mjs';
+import {PSEUDO, pseudoTable} from './pseudo_language.mjs';
 
 const require = createRequire(import.meta.url);
 const pagePath = process.env.NUMORA_PAGE;
@@ -942,6 +943,69 @@ describe('a public draw', () => {
         /^The announcement given is empty/);
     await checker.fill('#entrants-to-check', '');
     assert.match(await find('Dan'), /^Paste the list of entrants/);
+    assert.deepEqual(checker.errors, []);
+    await close(checker);
+  });
+
+  test('an announcement written with the page in another language is ' +
+      'drawn in it, and checks from the page in any', {timeout: CASE_MS},
+  async () => {
+    // A second language, made from the page's English tables, shown as
+    // the language chooser shows one.
+    const table = pseudoTable(pageDir);
+    const addLanguage = (page) => page.evaluate(([code, texts]) =>
+      Numora.texts.add(code, texts), [PSEUDO, table]);
+    const showIn = (page, language) => page.evaluate((code) =>
+      Numora.texts.showIn(code), language);
+    const field = (key, value) => table['texts.line.field']
+        .replace('{name}', table[key]).replace('{value}', value);
+    const page = await openPublic();
+    await addLanguage(page);
+    await showIn(page, PSEUDO);
+    const announcement = await announce(page, {title: 'Spring raffle 2027',
+      prizes: 'A bicycle\nA hamper', winners: null});
+    // The page shown in English again at Draw: the record is written in
+    // its announcement's language all the same.
+    await showIn(page, 'en');
+    const record = await draw(page, JSON.stringify(ROUND));
+    for (const [text, heading] of [
+      [announcement, table['announcement.line.title']],
+      [record, table['record.line.title']]]) {
+      assert.deepEqual(text.split('\n').slice(0, 3),
+          [heading, '', field('texts.field.language', PSEUDO)], text);
+      // What the organiser wrote is not translated.
+      assert.ok(text.includes(field('texts.field.title',
+          'Spring raffle 2027')), text);
+    }
+    assert.ok(record.includes(table['record.drawn.prize-winner']
+        .replace('{prize}', 'A bicycle')
+        .replace('{entry}', table['record.entry.single']
+            .replace('{name}', 'Alice').replace('{entry}', '1'))), record);
+    assert.deepEqual(page.errors, []);
+    await close(page);
+
+    // Checked from a page in English that has the language's tables:
+    // correct, and what it drew is found.
+    const checker = await openPublic({clock: new Date()});
+    await addLanguage(checker);
+    assert.match(await verdict(checker, record, LIST, announcement),
+        /^Correct\./);
+    await checker.fill('#find-entry', 'Dan');
+    await checker.click('#find');
+    assert.match(await checker.textContent('#find-entry-result'),
+        /\bwinner 2\b/);
+    const {text: csv} = await saved(checker, '#download-checked-results');
+    assert.ok(csv.includes('2,A hamper,Dan,4,,Winner,2,'), csv);
+    // And from the page in the other language, which answers in it.
+    await showIn(checker, PSEUDO);
+    await checker.fill('#record-to-check', record.replace('Alice', 'Erin'));
+    await checker.click('#check');
+    await checker.waitForFunction((start) => document.getElementById(
+        'check-result').textContent.startsWith(start),
+    table['check.answer.not-correct'], {timeout: RUN_MS});
+    assert.ok((await checker.textContent('#check-result')).includes(
+        record.split('\n').find((line) => line.includes('Alice'))
+            .replace('Alice', 'Erin')));
     assert.deepEqual(checker.errors, []);
     await close(checker);
   });

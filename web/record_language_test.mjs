@@ -211,9 +211,18 @@ function mixed(language, other) {
   return [
     ['the language line left out', lines(record).filter((line, i) =>
       i !== 2).join('\n'), announcement, 3, languageLine],
-    ['the language line naming another code', withLine(record, 3,
-        fieldLine(language, 'texts.field.language', other)), announcement,
-    3, languageLine],
+    // Where the two languages name the line alike (es and pt-BR say
+    // "Idioma"), the line naming the other code is the other language's
+    // own line, and is answered as that is, below.
+    fieldLine(language, 'texts.field.language', other) ===
+        lines(own.record)[2] ?
+      ['the language line naming another code, as the other language ' +
+        'writes it', sameLine(3), announcement, 1,
+      texts.say('record.error.other-language',
+          {heading: language, named: other})] :
+      ['the language line naming another code', withLine(record, 3,
+          fieldLine(language, 'texts.field.language', other)), announcement,
+      3, languageLine],
     ['the heading of another language', withLine(record, 1,
         lines(own.record)[0]), announcement, 1,
     texts.say('record.error.other-language',

@@ -402,4 +402,9 @@ Numora.texts.add('de', {
   'check.console.draw-failed': '{command} ist fehlgeschlagen: {reason}',
   'check.console.cannot-write':
       'Die Antwort kann nicht geschrieben werden: {reason}',
+
+  // ---- Languages -----------------------------------------------------------
+  'check.follows.language': 'Das Protokoll ist in "{record}" geschrieben ' +
+      'und die angegebene Ankündigung in "{announcement}": Ein Protokoll ' +
+      'wird in der Sprache seiner Ankündigung geschrieben.',
 });

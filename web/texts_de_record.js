@@ -238,4 +238,21 @@ Numora.texts.add('de', {
       'Ziffern',
   'texts.wanted.prize': 'eine ganze Zahl als Preis ab {least}, in Ziffern',
   'texts.wanted.prizes-as-winners': 'so viele Preise wie Gewinner',
+
+  // ---- Languages -----------------------------------------------------------
+  'texts.field.language': 'Sprache',
+  'announcement.error.no-language': 'Dies ist keine Numora-Ankündigung ' +
+      'einer Ziehung in einer Sprache, die diese Seite liest: Sie sollte ' +
+      'mit der Überschrift ihrer Sprache beginnen, etwa "{title}".',
+  'record.error.no-language': 'Dies ist kein Numora-Ziehungsprotokoll in ' +
+      'einer Sprache, die diese Seite liest: Es sollte mit der Überschrift ' +
+      'seiner Sprache beginnen, etwa "{title}".',
+  'announcement.error.other-language': 'Die Ankündigung beginnt mit der ' +
+      'Überschrift einer Ankündigung in "{heading}", aber ihre Sprachzeile ' +
+      'nennt "{named}", in den Worten dieser Sprache: Eine Ankündigung ist ' +
+      'in einer einzigen Sprache geschrieben.',
+  'record.error.other-language': 'Das Protokoll beginnt mit der Überschrift ' +
+      'eines Protokolls in "{heading}", aber seine Sprachzeile nennt ' +
+      '"{named}", in den Worten dieser Sprache: Ein Protokoll ist in einer ' +
+      'einzigen Sprache geschrieben.',
 });

@@ -364,7 +364,7 @@ Numora.texts.add('en', {
       'shows that the list, and the order of its names, was fixed before the ' +
       'seed was known: the list was compared with the record alone.',
 
-  // ---- Languages ------------------------------------------------------------
+  // ---- Languages -----------------------------------------------------------
   // {record}, {announcement}: the languages' codes, as their texts give
   // them.
   'check.follows.language': 'The record is written in "{record}" and the ' +

@@ -205,7 +205,7 @@ Numora.texts.add('en', {
   'record.wanted.substitution': 'Substitution {number}, prize N, at ' +
       '{example}: from ... to reserve R, ...',
 
-  // ---- Languages ------------------------------------------------------------
+  // ---- Languages -----------------------------------------------------------
 
   // The line after each text's heading that names the language it is
   // written in, by its code as is: "Language: en". The heading itself

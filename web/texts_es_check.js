@@ -403,4 +403,9 @@ Numora.texts.add('es', {
       'para comprobar solo el acta.\n{usage}',
   'check.console.draw-failed': '{command} falló: {reason}',
   'check.console.cannot-write': 'no se puede escribir la respuesta: {reason}',
+
+  // ---- Languages -----------------------------------------------------------
+  'check.follows.language': 'El acta está escrita en «{record}» y el ' +
+      'anuncio dado en «{announcement}»: un acta se escribe en el idioma de ' +
+      'su anuncio.',
 });

@@ -248,4 +248,20 @@ Numora.texts.add('es', {
   'texts.wanted.prize': 'un número entero de premio a partir de {least}, ' +
       'en cifras',
   'texts.wanted.prizes-as-winners': 'tantos premios como ganadores',
+
+  // ---- Languages -----------------------------------------------------------
+  'texts.field.language': 'Idioma',
+  'announcement.error.no-language': 'Esto no es un anuncio de sorteo Numora ' +
+      'en un idioma que esta página lea: debería empezar con el encabezado ' +
+      'de su idioma, como "{title}".',
+  'record.error.no-language': 'Esto no es un acta de sorteo Numora en un ' +
+      'idioma que esta página lea: debería empezar con el encabezado de su ' +
+      'idioma, como "{title}".',
+  'announcement.error.other-language': 'El anuncio empieza con el ' +
+      'encabezado de un anuncio en "{heading}", pero su línea de idioma ' +
+      'indica "{named}", con las palabras de ese idioma: un anuncio se ' +
+      'escribe en un solo idioma.',
+  'record.error.other-language': 'El acta empieza con el encabezado de un ' +
+      'acta en "{heading}", pero su línea de idioma indica "{named}", con ' +
+      'las palabras de ese idioma: un acta se escribe en un solo idioma.',
 });

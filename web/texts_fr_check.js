@@ -418,4 +418,9 @@ Numora.texts.add('fr', {
       'omettez-la pour vérifier le procès-verbal seul.\n{usage}',
   'check.console.draw-failed': 'échec de {command} : {reason}',
   'check.console.cannot-write': 'impossible d’écrire la réponse : {reason}',
+
+  // ---- Languages -----------------------------------------------------------
+  'check.follows.language': 'Le procès-verbal est écrit en « {record} » et ' +
+      'l’annonce donnée en « {announcement} » : un procès-verbal est écrit ' +
+      'dans la langue de son annonce.',
 });

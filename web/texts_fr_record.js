@@ -240,4 +240,21 @@ Numora.texts.add('fr', {
   'texts.wanted.prize': 'un numéro de lot entier, à partir de {least}, en ' +
       'chiffres',
   'texts.wanted.prizes-as-winners': 'autant de lots que de gagnants',
+
+  // ---- Languages -----------------------------------------------------------
+  'texts.field.language': 'Langue',
+  'announcement.error.no-language': 'Ce n\'est pas une annonce de tirage ' +
+      'Numora dans une langue que cette page lit : elle devrait commencer ' +
+      'par le titre de sa langue, comme "{title}".',
+  'record.error.no-language': 'Ce n\'est pas un procès-verbal de tirage ' +
+      'Numora dans une langue que cette page lit : il devrait commencer par ' +
+      'le titre de sa langue, comme "{title}".',
+  'announcement.error.other-language': 'L\'annonce commence par le titre ' +
+      'd\'une annonce en "{heading}", mais sa ligne de langue nomme ' +
+      '"{named}", dans les mots de cette langue : une annonce est écrite ' +
+      'dans une seule langue.',
+  'record.error.other-language': 'Le procès-verbal commence par le titre ' +
+      'd\'un procès-verbal en "{heading}", mais sa ligne de langue nomme ' +
+      '"{named}", dans les mots de cette langue : un procès-verbal est ' +
+      'écrit dans une seule langue.',
 });

@@ -412,4 +412,9 @@ Numora.texts.add('it', {
       'oppure omettilo per verificare solo il verbale.\n{usage}',
   'check.console.draw-failed': '{command} non riuscito: {reason}',
   'check.console.cannot-write': 'impossibile scrivere la risposta: {reason}',
+
+  // ---- Languages -----------------------------------------------------------
+  'check.follows.language': 'Il verbale è scritto in «{record}» e ' +
+      'l’annuncio dato in «{announcement}»: un verbale è scritto nella ' +
+      'lingua del suo annuncio.',
 });

@@ -238,4 +238,21 @@ Numora.texts.add('it', {
   'texts.wanted.prize': 'un numero di premio intero da {least} in su, in ' +
       'cifre',
   'texts.wanted.prizes-as-winners': 'tanti premi quanti vincitori',
+
+  // ---- Languages -----------------------------------------------------------
+  'texts.field.language': 'Lingua',
+  'announcement.error.no-language': 'Questo non è un annuncio di estrazione ' +
+      'Numora in una lingua che questa pagina legge: dovrebbe iniziare con ' +
+      'l\'intestazione della sua lingua, come "{title}".',
+  'record.error.no-language': 'Questo non è un verbale di estrazione Numora ' +
+      'in una lingua che questa pagina legge: dovrebbe iniziare con ' +
+      'l\'intestazione della sua lingua, come "{title}".',
+  'announcement.error.other-language': 'L\'annuncio inizia con ' +
+      'l\'intestazione di un annuncio in "{heading}", ma la sua riga della ' +
+      'lingua indica "{named}", con le parole di quella lingua: un annuncio ' +
+      'è scritto in una sola lingua.',
+  'record.error.other-language': 'Il verbale inizia con l\'intestazione di ' +
+      'un verbale in "{heading}", ma la sua riga della lingua indica ' +
+      '"{named}", con le parole di quella lingua: un verbale è scritto in ' +
+      'una sola lingua.',
 });

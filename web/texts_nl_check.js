@@ -395,4 +395,9 @@ Numora.texts.add('nl', {
       'haar weg om alleen het verslag te controleren.\n{usage}',
   'check.console.draw-failed': '{command} is mislukt: {reason}',
   'check.console.cannot-write': 'kan het antwoord niet schrijven: {reason}',
+
+  // ---- Languages -----------------------------------------------------------
+  'check.follows.language': 'Het verslag is geschreven in "{record}" en de ' +
+      'gegeven aankondiging in "{announcement}": een verslag wordt ' +
+      'geschreven in de taal van zijn aankondiging.',
 });

@@ -239,4 +239,20 @@ Numora.texts.add('nl', {
       'cijfers',
   'texts.wanted.prize': 'een geheel prijsnummer vanaf {least}, in cijfers',
   'texts.wanted.prizes-as-winners': 'evenveel prijzen als winnaars',
+
+  // ---- Languages -----------------------------------------------------------
+  'texts.field.language': 'Taal',
+  'announcement.error.no-language': 'Dit is geen Numora-aankondiging van ' +
+      'een trekking in een taal die deze pagina leest: ze hoort te beginnen ' +
+      'met de kop van haar taal, zoals "{title}".',
+  'record.error.no-language': 'Dit is geen Numora-verslag van een trekking ' +
+      'in een taal die deze pagina leest: het hoort te beginnen met de kop ' +
+      'van zijn taal, zoals "{title}".',
+  'announcement.error.other-language': 'De aankondiging begint met de kop ' +
+      'van een aankondiging in "{heading}", maar haar taalregel noemt ' +
+      '"{named}", in de woorden van die taal: een aankondiging is in één ' +
+      'taal geschreven.',
+  'record.error.other-language': 'Het verslag begint met de kop van een ' +
+      'verslag in "{heading}", maar zijn taalregel noemt "{named}", in de ' +
+      'woorden van die taal: een verslag is in één taal geschreven.',
 });

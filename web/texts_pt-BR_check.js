@@ -401,4 +401,9 @@ Numora.texts.add('pt-BR', {
   'check.console.draw-failed': '{command} falhou: {reason}',
   'check.console.cannot-write':
       'não foi possível escrever a resposta: {reason}',
+
+  // ---- Languages -----------------------------------------------------------
+  'check.follows.language': 'A ata está escrita em “{record}” e o anúncio ' +
+      'dado em “{announcement}”: uma ata é escrita no idioma do seu ' +
+      'anúncio.',
 });

@@ -250,4 +250,19 @@ Numora.texts.add('pt-BR', {
   'texts.wanted.prize': 'um número inteiro de prêmio a partir de {least}, ' +
       'em algarismos',
   'texts.wanted.prizes-as-winners': 'tantos prêmios quanto ganhadores',
+
+  // ---- Languages -----------------------------------------------------------
+  'texts.field.language': 'Idioma',
+  'announcement.error.no-language': 'Isto não é um anúncio de sorteio ' +
+      'Numora em um idioma que esta página lê: ele deveria começar com o ' +
+      'título do seu idioma, como "{title}".',
+  'record.error.no-language': 'Isto não é uma ata de sorteio Numora em um ' +
+      'idioma que esta página lê: ela deveria começar com o título do seu ' +
+      'idioma, como "{title}".',
+  'announcement.error.other-language': 'O anúncio começa com o título de um ' +
+      'anúncio em "{heading}", mas a sua linha de idioma indica "{named}", ' +
+      'com as palavras desse idioma: um anúncio é escrito em um só idioma.',
+  'record.error.other-language': 'A ata começa com o título de uma ata em ' +
+      '"{heading}", mas a sua linha de idioma indica "{named}", com as ' +
+      'palavras desse idioma: uma ata é escrita em um só idioma.',
 });

@@ -37,6 +37,9 @@ Numora.drawView = (function () {
   //                from a check); status once drawn or failed
   //   substituted  what the last press of the substitution's button said,
   //                and whether it failed: {status, failed}
+  // A status is a function that says it in the language the page is in,
+  // so that it is said again when that changes; the record is the
+  // record's own text, in the language it was written in.
   const state = {draw: {phase: 'idle'}, substituted: {status: ''}};
 
   // What the fields that a draw reads hold.
@@ -125,7 +128,7 @@ Numora.drawView = (function () {
   async function publicDraw() {
     const errors = {};
     const read = (reader) => form().collect(errors, reader);
-    state.draw = {phase: 'drawing', status: say('public.draw.drawing')};
+    state.draw = {phase: 'drawing', status: () => say('public.draw.drawing')};
     render();
     try {
       const checked = read(readAnnouncement);
@@ -153,7 +156,7 @@ Numora.drawView = (function () {
       };
       form().markStep(FIELDS, {});
       drawn(draw, inputs,
-          say('public.draw.done', {seed, file: 'entrants.txt'}));
+          () => say('public.draw.done', {seed, file: 'entrants.txt'}));
     } catch (error) {
       // Not a field's fault: the draw itself could not be made.
       form().markStep(FIELDS, {});
@@ -186,7 +189,7 @@ Numora.drawView = (function () {
     const reason = form().collect(errors, readReason);
     form().markStep(REASON_FIELD, errors);
     if (reason === null) {
-      state.substituted = {status: say('public.substitute.failed'),
+      state.substituted = {status: () => say('public.substitute.failed'),
         failed: true};
       render();
       $('substitute-reason').focus();
@@ -199,14 +202,23 @@ Numora.drawView = (function () {
       made = Numora.recordText.substitutionsMade(draw, substitutions).pop();
     } catch (error) {
       if (error.substitution === undefined) throw error;
-      state.substituted = {status: error.message, failed: true};
+      // Said again by making the substitution again, which fails as it did.
+      const again = () => {
+        try {
+          Numora.recordText.substitutionsMade(draw, substitutions);
+        } catch (failed) {
+          return failed.message;
+        }
+        return error.message;
+      };
+      state.substituted = {status: Numora.texts.once(again), failed: true};
       render();
       return;
     }
     shown.draw = {...draw, substitutions};
     shown.record = Numora.recordText.makeRecord(shown.draw);
     const names = Numora.recordText.entryNames(draw.list);
-    state.substituted = {status: say('public.substitute.done',
+    state.substituted = {status: () => say('public.substitute.done',
         {prize: made.prize, reserve: made.reserve, name: names(made.to)})};
     $('substitute-reason').value = '';
     render();
@@ -224,7 +236,7 @@ Numora.drawView = (function () {
   // A draw that checked correct (checkRecord's draw), taken to this step,
   // where a prize not claimed can be recorded in it.
   function takeChecked(draw) {
-    drawn(draw, null, say('public.draw.checked'));
+    drawn(draw, null, () => say('public.draw.checked'));
     $('substitute-prize').focus();
   }
 
@@ -328,11 +340,13 @@ Numora.drawView = (function () {
     $('reserves-list').hidden = draw.reserves === 0;
     fillPrizes(draw);
     const substituted = state.substituted;
+    const status = typeof substituted.status === 'function' ?
+      substituted.status() : substituted.status;
     // What the press said, then, unless it failed, what is left.
     const left = reservesLeft(draw);
-    form().showStatus('substitute-status', !substituted.status ? left :
-      substituted.failed ? substituted.status :
-        [substituted.status, left].join(say('public.sentence.separator')),
+    form().showStatus('substitute-status', !status ? left :
+      substituted.failed ? status :
+        [status, left].join(say('public.sentence.separator')),
     substituted.failed);
   }
 
@@ -366,6 +380,7 @@ Numora.drawView = (function () {
   $('print-winners').addEventListener('click', () =>
     Numora.winnersSheet.print(state.draw.draw, state.draw.record));
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
+  Numora.texts.whenShown(render);
   render();
 
   return {useAnnouncement, takeChecked};

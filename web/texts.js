@@ -136,6 +136,12 @@ Numora.texts = (function () {
     return Object.keys(tables[language] || {});
   }
 
+  // The text of `key` as `language`'s table holds it (a counted text as
+  // its forms), for the tests that keep the tables alike.
+  function text(language, key) {
+    return has(key, language) ? tables[language][key] : undefined;
+  }
+
   // The languages that have tables, in the order their tables were added
   // (index.html's order, English first).
   function languages() {
@@ -143,5 +149,5 @@ Numora.texts = (function () {
   }
 
   return {FIRST, add, say, sayIn, number, has, language, languages, showIn,
-    whenShown, once, keys};
+    whenShown, once, keys, text};
 })();

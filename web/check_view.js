@@ -10,7 +10,7 @@
 // list checks at once.
 // Needs: texts_en_public.js, copy_text.js, find_entry.js, record_check.js,
 // public_form.js, worker_client.js, check_link.js, draw_view.js,
-// results_csv.js, winners_sheet.js.
+// results_csv.js, winners_sheet.js, language.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -238,12 +238,12 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     if (address === null) {
       const page = location.pathname.split('/').pop() || 'index.html';
       $('check-link').value = Numora.checkLink.linkFor(page,
-          Numora.texts.language());
+          Numora.language.forLinks());
       $('check-link-note').textContent =
           say('public.link.publish-unknown', files);
     } else {
       $('check-link').value = Numora.checkLink.linkFor(address,
-          Numora.texts.language());
+          Numora.language.forLinks());
       $('check-link-note').textContent = say('public.link.publish',
           {...files, folder: new URL('./', address).href});
     }

@@ -60,7 +60,15 @@ Numora.language = (function () {
     return url.href;
   }
 
-  return {PARAMETER, match, fromAddress, choose, addressIn};
+  // The language a link made now carries (lang=), null for none: a link
+  // made in the first language carries none, as links made before there
+  // were others did, and opens in its reader's.
+  function forLinks() {
+    const shown = Numora.texts.language();
+    return shown === Numora.texts.FIRST ? null : shown;
+  }
+
+  return {PARAMETER, match, fromAddress, choose, addressIn, forLinks};
 })();
 
 // The page opens in its language before any text is filled in: index.html

@@ -7,7 +7,7 @@
 // afterwards changes the settings, never the result.
 // Needs: texts.js, texts_en_numbers.js, page_texts.js, worker_client.js,
 // save_file.js, copy_text.js, field_error.js, command_line.js,
-// result_view.js.
+// result_view.js, language.js.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
@@ -272,7 +272,7 @@
       const address = pageAddress();
       $('share-link').value =
           lines.shareLink(address || location.href, run.words,
-              Numora.texts.language());
+              Numora.language.forLinks());
       $('link-note').hidden = address !== null;
     }
     $('changed').hidden = !repeatable || !settingsChanged(run);

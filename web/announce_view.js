@@ -200,8 +200,9 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       phase: 'written', text, list: settings.list,
       fields: announceFields('written'),
       status: settings.list ?
-        say('public.announce.written-with-list', {file: 'entrants.txt'}) :
-        say('public.announce.written'),
+        () => say('public.announce.written-with-list',
+            {file: 'entrants.txt'}) :
+        () => say('public.announce.written'),
     };
     render();
   }
@@ -423,8 +424,15 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
         $('announce-copied'), 'announcement'));
   $('download-announced-entrants').addEventListener('click', () =>
     form().saveText(state.announcement.list.text, 'entrants.txt'));
-  $('drand-time-label').textContent =
-      say('public.announce.drand-time.label', {zone: local().zone()});
+  const sayLabels = () => {
+    $('drand-time-label').textContent =
+        say('public.announce.drand-time.label', {zone: local().zone()});
+  };
+  sayLabels();
+  Numora.texts.whenShown(() => {
+    sayLabels();
+    render();
+  });
   form().markStep(FIELDS, {});
   readListAsTyped();
   render();

@@ -12,6 +12,15 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
 Numora.checkLink = (function () {
   const say = (key, values) => Numora.texts.say(key, values);
 
+  // Why the page does not read a file: {refused: the words}, with again()
+  // (not enumerable: the refusal reads as its words alone), which says
+  // them again in the language the page is in by then.
+  function refusal(key, values) {
+    const made = {refused: say(key, values)};
+    Object.defineProperty(made, 'again', {value: () => say(key, values)});
+    return made;
+  }
+
   // The link's name for each file, with the name the page saves it under:
   // the names the files are published as, beside the page.
   const FILES = {
@@ -52,15 +61,15 @@ Numora.checkLink = (function () {
   function resolve(given, pageAddress) {
     const page = new URL(pageAddress);
     if (page.protocol === 'file:') {
-      return {refused: say('public.link.from-disk')};
+      return refusal('public.link.from-disk');
     }
     if (page.protocol !== 'http:' && page.protocol !== 'https:') {
-      return {refused: say('public.link.not-served',
-          {scheme: page.protocol})};
+      return refusal('public.link.not-served',
+          {scheme: page.protocol});
     }
     const example = FILES.record;
     if (given.trim() === '') {
-      return {refused: say('public.link.empty', {example})};
+      return refusal('public.link.empty', {example});
     }
     let url;
     let elsewhere;
@@ -68,25 +77,25 @@ Numora.checkLink = (function () {
       url = new URL(given, page);
       elsewhere = new URL(given, ELSEWHERE);
     } catch (error) {
-      return {refused: say('public.link.unreadable', {address: given})};
+      return refusal('public.link.unreadable', {address: given});
     }
     if ([url, elsewhere].some((at) => at.username !== '' ||
         at.password !== '')) {
-      return {refused: say('public.link.credentials',
-          {address: given, example})};
+      return refusal('public.link.credentials',
+          {address: given, example});
     }
     const relative = url.origin === page.origin &&
         elsewhere.origin === new URL(ELSEWHERE).origin;
     if (!relative) {
       if (url.host !== '' && url.host !== page.host) {
-        return {refused: say('public.link.other-site',
-            {address: given, site: url.host, example})};
+        return refusal('public.link.other-site',
+            {address: given, site: url.host, example});
       }
       if (url.protocol !== page.protocol) {
-        return {refused: say('public.link.other-scheme',
-            {address: given, scheme: url.protocol, example})};
+        return refusal('public.link.other-scheme',
+            {address: given, scheme: url.protocol, example});
       }
-      return {refused: say('public.link.absolute', {address: given, example})};
+      return refusal('public.link.absolute', {address: given, example});
     }
     return {url: url.href};
   }
@@ -94,8 +103,12 @@ Numora.checkLink = (function () {
   // Why a file of `size` bytes is not read, or null when it is read.
   function tooLarge(size, name) {
     if (size <= MOST_BYTES) return null;
-    return say('public.file.too-large', {file: name,
-      size: Math.ceil(size / 1048576), most: MOST_BYTES / 1048576});
+    return say('public.file.too-large', tooLargeValues(size, name));
+  }
+
+  function tooLargeValues(size, name) {
+    return {file: name, size: Math.ceil(size / 1048576),
+      most: MOST_BYTES / 1048576};
   }
 
   // A file's bytes as text: strict UTF-8, as the page saves its files. A
@@ -105,13 +118,15 @@ Numora.checkLink = (function () {
   // differs from the one fingerprinted by it. name: the file's name, for
   // the message. Gives {text}, or {refused: why}.
   function decode(bytes, name) {
-    const large = tooLarge(bytes.byteLength, name);
-    if (large !== null) return {refused: large};
+    if (tooLarge(bytes.byteLength, name) !== null) {
+      return refusal('public.file.too-large',
+          tooLargeValues(bytes.byteLength, name));
+    }
     try {
       return {text: new TextDecoder('utf-8', {fatal: true, ignoreBOM: true})
           .decode(bytes)};
     } catch (error) {
-      return {refused: say('public.file.not-utf8', {file: name})};
+      return refusal('public.file.not-utf8', {file: name});
     }
   }
 
@@ -127,31 +142,33 @@ Numora.checkLink = (function () {
       response = await get(url, {mode: 'same-origin',
         credentials: 'same-origin', cache: 'no-cache'});
     } catch (error) {
-      return {refused: say('public.link.unreachable', {file: given})};
+      return refusal('public.link.unreachable', {file: given});
     }
     if (response.status === 404) {
-      return {refused: say('public.link.not-found', {file: given})};
+      return refusal('public.link.not-found', {file: given});
     }
     if (!response.ok) {
-      return {refused: say('public.link.http-error',
-          {file: given, status: response.status})};
+      return refusal('public.link.http-error',
+          {file: given, status: response.status});
     }
     let bytes;
     try {
       bytes = await response.arrayBuffer();
     } catch (error) {
-      return {refused: say('public.link.unreachable', {file: given})};
+      return refusal('public.link.unreachable', {file: given});
     }
     return decode(bytes, given);
   }
 
   // The check link of the files published beside the page at `page`: an
   // address, or a page's file name when the page does not know where it
-  // will be published.
-  function linkFor(page) {
+  // will be published. With `language`, the link opens the check in the
+  // language it was made in (lang=, which language.js reads).
+  function linkFor(page, language) {
     const query = Object.keys(FILES).map((name) =>
-      name + '=' + encodeURIComponent(FILES[name])).join('&');
-    return page.split(/[?#]/)[0] + '?' + query + '#public';
+      name + '=' + encodeURIComponent(FILES[name]));
+    if (language) query.push('lang=' + encodeURIComponent(language));
+    return page.split(/[?#]/)[0] + '?' + query.join('&') + '#public';
   }
 
   // The page's public address, for a check link others can open: its own

@@ -123,6 +123,48 @@ test('the link a draw offers opens the check of the files as saved, ' +
   }
 });
 
+test('the link carries the language it was made in, and opens in it',
+    {timeout: 10000}, () => {
+  const {Numora: page} = loadScripts(['check_link.js', 'language.js']);
+  for (const language of ['de', 'pt-BR']) {
+    const offered = page.checkLink.linkFor(PAGE, language);
+    assert.equal(offered, 'https://club.example/raffle/index.html' +
+        '?record=record.txt&entrants=entrants.txt' +
+        '&announcement=announcement.txt&lang=' + language + '#public');
+    const search = new URL(offered).search;
+    assert.deepEqual({...page.checkLink.named(search)}, {...link.FILES});
+    assert.equal(page.language.choose(search, ['fr'],
+        ['en', 'de', 'fr', 'pt-BR'], 'en'), language);
+  }
+});
+
+test('a refusal is said again in the language shown by then',
+    {timeout: 10000}, () => {
+  const {Numora: page} = loadScripts(['check_link.js']);
+  // A language of the test's own, with the texts these refusals take.
+  page.texts.add('xx', {
+    'public.link.from-disk': '[from disk]',
+    'public.link.not-found': '[{file} not found]',
+    'public.file.not-utf8': '[{file} not UTF-8]',
+  });
+  const refusals = [
+    page.checkLink.resolve('record.txt', 'file:///home/me/index.html'),
+    page.checkLink.decode(new Uint8Array([0x41, 0x80]), 'entrants.txt'),
+  ];
+  return page.checkLink.fetchFile('https://club.example/record.txt',
+      'record.txt', async () => ({status: 404, ok: false})).then((read) => {
+    refusals.push(read);
+    const english = refusals.map((one) => one.refused);
+    page.texts.showIn('xx');
+    assert.deepEqual(refusals.map((one) => one.again()), ['[from disk]',
+      '[entrants.txt not UTF-8]', '[record.txt not found]']);
+    // What was said then stands as it was said.
+    assert.deepEqual(refusals.map((one) => one.refused), english);
+    page.texts.showIn('en');
+    assert.deepEqual(refusals.map((one) => one.again()), english);
+  });
+});
+
 test('a page knows its address when served, or when the build gave it one',
     {timeout: 10000}, () => {
   const given = 'https://club.example/raffle/index.html';

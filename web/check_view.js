@@ -10,7 +10,7 @@
 // list checks at once.
 // Needs: texts_en_public.js, copy_text.js, find_entry.js, record_check.js,
 // public_form.js, worker_client.js, check_link.js, draw_view.js,
-// results_csv.js, winners_sheet.js, show_view.js.
+// results_csv.js, winners_sheet.js, show_view.js, language.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -41,8 +41,10 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   //          'done' or 'failed'; once done:
   //          correct, answer, drawn (the entries drawn, when correct), draw
   //          (the draw, when correct), inputs (what the fields it read
-  //          held); status once failed
-  //   found  what Find last answered
+  //          held), asked (what checkRecord was asked, to say the answer
+  //          again in another language); status once failed
+  //   found  what Find last answered: a function that says it
+  // A status that is a function says it in the language the page is in.
   const state = {check: {phase: 'idle'}, found: ''};
   // Checks started: a check's answer stands only if no other was started
   // after it, as when a second file is chosen while the first checks.
@@ -57,40 +59,41 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // An entrant's entries in the list given to check, and, once the draw
   // checked correct with that list, whether any of them won.
   function findEntry() {
-    let answer;
-    if (form().blank(value('entrants-to-check'))) {
-      answer = say('public.find.no-list', {file: 'entrants.txt'});
-    } else if (form().blank(value('find-entry'))) {
-      answer = say('public.find.no-entry');
-    } else {
+    const listText = value('entrants-to-check');
+    const entry = value('find-entry');
+    const checked = state.check;
+    const drawn = checked.phase === 'done' && checked.drawn &&
+        checked.inputs === checkedTexts() ? checked.drawn : null;
+    // Said from what was asked, so that it can be said again.
+    state.found = Numora.texts.once(() => {
+      if (form().blank(listText)) {
+        return say('public.find.no-list', {file: 'entrants.txt'});
+      }
+      if (form().blank(entry)) return say('public.find.no-entry');
       try {
         const rules = Numora.publicDraw;
-        const list = rules.normaliseEntrants(value('entrants-to-check'));
-        const checked = state.check;
-        const drawn = checked.phase === 'done' && checked.drawn &&
-            checked.inputs === checkedTexts() ? checked.drawn : null;
-        answer = rules.findEntry(value('find-entry'), list, drawn).answer;
+        const list = rules.normaliseEntrants(listText);
+        return rules.findEntry(entry, list, drawn).answer;
       } catch (error) {
-        answer = say('public.find.unreadable', {why: error.message});
+        return say('public.find.unreadable', {why: error.message});
       }
-    }
-    state.found = answer;
+    });
     render();
   }
 
   async function check() {
     const errors = {};
     if (form().blank(value('record-to-check'))) {
-      errors['record-to-check'] = say('public.check.record.missing');
+      errors['record-to-check'] = () => say('public.check.record.missing');
     }
     if (form().blank(value('entrants-to-check'))) {
-      errors['entrants-to-check'] = say('public.check.entrants.missing',
+      errors['entrants-to-check'] = () => say('public.check.entrants.missing',
           {file: 'entrants.txt'});
     }
     const announcement = value('announcement-to-check');
     if (announcement !== '' && form().blank(announcement)) {
-      errors['announcement-to-check'] =
-          Numora.recordCheck.EMPTY_ANNOUNCEMENT;
+      errors['announcement-to-check'] = () =>
+        Numora.recordCheck.EMPTY_ANNOUNCEMENT;
     }
     if (Object.keys(errors).length > 0) {
       const failed = form().fail(FIELDS, errors, 'public.check.failed');
@@ -104,22 +107,53 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const started = ++checksStarted;
     state.check = {phase: 'checking'};
     render();
-    let checked;
-    try {
-      const result = await Numora.recordCheck.checkRecord({
-        record: value('record-to-check'),
-        entrants: value('entrants-to-check'),
-        announcement: announcement === '' ? null : announcement,
-        drawNumbers: Numora.drawNumbers,
-      });
-      checked = {phase: 'done', correct: result.correct,
-        answer: result.answer, drawn: result.correct ? result.drawn : null,
-        draw: result.correct ? result.draw : null, inputs: checkInputs};
-    } catch (error) {
-      checked = {phase: 'failed', status: error.message};
-    }
+    const asked = {
+      record: value('record-to-check'),
+      entrants: value('entrants-to-check'),
+      announcement: announcement === '' ? null : announcement,
+      drawNumbers: remembered(Numora.drawNumbers), now: new Date(),
+    };
+    const checked = await answer(asked);
     if (started !== checksStarted) return;
-    state.check = checked;
+    state.check = {...checked, inputs: checkInputs, asked};
+    render();
+  }
+
+  // The check's answer to what was asked (checkRecord's question): what
+  // state.check keeps of it.
+  async function answer(asked) {
+    try {
+      const result = await Numora.recordCheck.checkRecord(asked);
+      return {phase: 'done', correct: result.correct,
+        answer: result.answer, drawn: result.correct ? result.drawn : null,
+        draw: result.correct ? result.draw : null};
+    } catch (error) {
+      return {phase: 'failed', status: error.message};
+    }
+  }
+
+  // drawNumbers, each draw made once: the check asked again, to say its
+  // answer in another language, draws nothing again.
+  function remembered(drawNumbers) {
+    const made = new Map();
+    return (words) => {
+      const key = words.join(' ');
+      if (!made.has(key)) made.set(key, drawNumbers(words));
+      return made.get(key);
+    };
+  }
+
+  // The answer said again in the language the page is in now: the check
+  // is made again from what it was asked, with the numbers it drew and
+  // the time it was made, as numora-check.js would make it in that
+  // language. A check started since then has the last word.
+  async function sayCheckAgain() {
+    const shown = state.check;
+    if (!shown.asked) return;
+    const started = checksStarted;
+    const checked = await answer(shown.asked);
+    if (started !== checksStarted || state.check !== shown) return;
+    state.check = {...checked, inputs: shown.inputs, asked: shown.asked};
     render();
   }
 
@@ -143,11 +177,13 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // unless it is not UTF-8 or too large, which the field then says.
   async function readChosen(id, file) {
     const link = Numora.checkLink;
-    const large = link.tooLarge(file.size, file.name);
-    const read = large !== null ? {refused: large} :
-      link.decode(await file.arrayBuffer(), file.name);
+    if (link.tooLarge(file.size, file.name) !== null) {
+      Numora.markField($(id), () => link.tooLarge(file.size, file.name));
+      return;
+    }
+    const read = link.decode(await file.arrayBuffer(), file.name);
     if (read.refused) {
-      Numora.markField($(id), read.refused);
+      Numora.markField($(id), read.again);
       return;
     }
     Numora.markField($(id), null);
@@ -171,7 +207,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       const given = named[name];
       if (given === null) {
         if (id !== 'announcement-to-check') {
-          errors[id] = say('public.link.missing',
+          errors[id] = () => say('public.link.missing',
               {part: name + '=' + link.FILES[name]});
         }
         return;
@@ -180,7 +216,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
       const read = place.refused ? place :
         await link.fetchFile(place.url, given, (url, init) =>
           fetch(url, init));
-      if (read.refused) errors[id] = read.refused;
+      if (read.refused) errors[id] = read.again;
       else fill(id, read.text);
     }));
     if (Object.keys(errors).length > 0) {
@@ -208,11 +244,13 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const files = Numora.checkLink.FILES;
     if (address === null) {
       const page = location.pathname.split('/').pop() || 'index.html';
-      $('check-link').value = Numora.checkLink.linkFor(page);
+      $('check-link').value = Numora.checkLink.linkFor(page,
+          Numora.language.forLinks());
       $('check-link-note').textContent =
           say('public.link.publish-unknown', files);
     } else {
-      $('check-link').value = Numora.checkLink.linkFor(address);
+      $('check-link').value = Numora.checkLink.linkFor(address,
+          Numora.language.forLinks());
       $('check-link-note').textContent = say('public.link.publish',
           {...files, folder: new URL('./', address).href});
     }
@@ -245,11 +283,12 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   function render() {
     const checked = state.check;
     const result = $('check-result');
-    result.textContent = {
-      idle: '', fetching: say('public.link.fetching'),
-      checking: say('public.check.checking'), done: checked.answer,
+    const status = {
+      idle: '', fetching: () => say('public.link.fetching'),
+      checking: () => say('public.check.checking'), done: checked.answer,
       failed: checked.status,
     }[checked.phase];
+    result.textContent = typeof status === 'function' ? status() : status;
     result.classList.toggle('correct',
         checked.phase === 'done' && checked.correct);
     result.classList.toggle('failed', checked.phase === 'failed' ||
@@ -258,7 +297,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     $('download-checked-results').hidden = $('continue-record').hidden;
     $('print-checked-winners').hidden = $('continue-record').hidden;
     $('show-checked-actions').hidden = $('continue-record').hidden;
-    $('find-entry-result').textContent = state.found;
+    $('find-entry-result').textContent =
+        typeof state.found === 'function' ? state.found() : state.found;
   }
 
   // ---- Wiring --------------------------------------------------------------
@@ -310,6 +350,11 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   $('show-checked').addEventListener('click', () => openShow(0));
   form().markStep(FIELDS, {});
   showCheckLink();
+  Numora.texts.whenShown(() => {
+    showCheckLink();
+    render();
+    sayCheckAgain();
+  });
   render();
   checkFromLink();
 })();

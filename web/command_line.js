@@ -89,10 +89,12 @@ Numora.commandLine = (function () {
   }
 
   // The address of a page that draws these words: the page's own address
-  // without its query, or the public address the page was built with.
-  function shareLink(pageAddress, words) {
+  // without its query, or the public address the page was built with; with
+  // the language it was made in, when given, which the link opens in.
+  function shareLink(pageAddress, words, language) {
     const base = pageAddress.split(/[?#]/)[0];
-    return base + '?args=' + encodeURIComponent(words.join(' '));
+    return base + '?args=' + encodeURIComponent(words.join(' ')) +
+        (language ? '&lang=' + encodeURIComponent(language) : '');
   }
 
   // The words of a run with its seed: a seed from the clock is added to

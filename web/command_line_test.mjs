@@ -70,6 +70,10 @@ test('a run\'s words carry its seed, and its link carries its words', () => {
       lines.shareLink('https://draws.example/numora/?args=-s1#top',
           ['-s2026', '-n6', '/u']),
       'https://draws.example/numora/?args=-s2026%20-n6%20%2Fu');
+  // With the language it was made in.
+  assert.equal(lines.shareLink('https://draws.example/numora/?lang=fr',
+      ['-s2026', '-n6'], 'pt-BR'),
+  'https://draws.example/numora/?args=-s2026%20-n6&lang=pt-BR');
   assert.deepEqual(plain(lines.fromAddress('?args=-s2026%20-n6%20%2Fu')),
       ['-s2026', '-n6', '/u']);
   assert.equal(lines.fromAddress('?other=1'), null);

@@ -36,6 +36,19 @@ Numora.copyText = function (text, input) {
   // Each status element's timer: a second copy said there keeps its words
   // for the full time, whichever button it came from.
   const timers = new WeakMap();
+  // What each status element says, {key, text}, while its words stand
+  // there, to say them again when the page is shown in another language.
+  const saidAt = new Map();
+  Numora.texts.whenShown(() => {
+    for (const [status, said] of saidAt) {
+      if (status.textContent !== said.text) {
+        saidAt.delete(status);
+      } else {
+        status.textContent = Numora.texts.say(said.key);
+        said.text = status.textContent;
+      }
+    }
+  });
 
   // Copies text (see copyText), and says in `status`, an element beside
   // the button, that it did, or how to copy it by hand, until COPIED_MS
@@ -45,7 +58,9 @@ Numora.copyText = function (text, input) {
     const said = SAID[what];
     if (!said) throw new Error('No words for a copy of "' + what + '".');
     return Numora.copyText(text, input).then((ok) => {
-      status.textContent = Numora.texts.say(ok ? said.copied : said.failed);
+      const key = ok ? said.copied : said.failed;
+      status.textContent = Numora.texts.say(key);
+      saidAt.set(status, {key, text: status.textContent});
       clearTimeout(timers.get(status));
       timers.set(status, setTimeout(() => {
         status.textContent = '';

@@ -98,3 +98,28 @@ test('what a copy said stays its full time, each status on its own clock',
       assert.equal(buttons.textContent, '');
       assert.equal(announcement.textContent, '');
     });
+
+test('what a copy said is said again in another language while it stands',
+    {timeout: 10000}, async () => {
+      const tab = page();
+      tab.Numora.texts.add('xx', {'page.copy.link-copied': '[link copied]',
+        'page.copy.text-copied': '[text copied]'});
+      const buttons = {textContent: ''};
+      const overwritten = {textContent: ''};
+      const gone = {textContent: ''};
+      await tab.Numora.copyAndSay('text', null, buttons, 'link');
+      await tab.Numora.copyAndSay('text', null, overwritten, 'text');
+      await tab.Numora.copyAndSay('text', null, gone, 'text');
+      // Another view writes over one status; another's time runs out.
+      overwritten.textContent = 'Could not prepare the file: no memory';
+      tab.after(1000);
+      gone.textContent = '';
+      tab.Numora.texts.showIn('xx');
+      assert.equal(buttons.textContent, '[link copied]');
+      assert.equal(overwritten.textContent,
+          'Could not prepare the file: no memory');
+      assert.equal(gone.textContent, '');
+      // Its time is still the one it was said with.
+      tab.after(3000);
+      assert.equal(buttons.textContent, '');
+    });

@@ -40,6 +40,9 @@ Numora.drawView = (function () {
   //                and whether it failed: {status, failed}
   //   showLost     the address asks for the show of a draw that this page
   //                made before a reload, which no file brings back
+  // A status is a function that says it in the language the page is in,
+  // so that it is said again when that changes; the record is the
+  // record's own text, in the language it was written in.
   const state = {draw: {phase: 'idle'}, substituted: {status: ''},
     showLost: Numora.checkLink.readShow(location.search) !== null &&
       Numora.checkLink.named(location.search) === null};
@@ -131,7 +134,7 @@ Numora.drawView = (function () {
   async function publicDraw() {
     const errors = {};
     const read = (reader) => form().collect(errors, reader);
-    state.draw = {phase: 'drawing', status: say('public.draw.drawing')};
+    state.draw = {phase: 'drawing', status: () => say('public.draw.drawing')};
     render();
     try {
       const checked = read(readAnnouncement);
@@ -162,7 +165,7 @@ Numora.drawView = (function () {
       };
       form().markStep(FIELDS, {});
       drawn(draw, inputs,
-          say('public.draw.done', {seed, file: 'entrants.txt'}));
+          () => say('public.draw.done', {seed, file: 'entrants.txt'}));
     } catch (error) {
       // Not a field's fault: the draw itself could not be made.
       form().markStep(FIELDS, {});
@@ -195,7 +198,7 @@ Numora.drawView = (function () {
     const reason = form().collect(errors, readReason);
     form().markStep(REASON_FIELD, errors);
     if (reason === null) {
-      state.substituted = {status: say('public.substitute.failed'),
+      state.substituted = {status: () => say('public.substitute.failed'),
         failed: true};
       render();
       $('substitute-reason').focus();
@@ -208,14 +211,23 @@ Numora.drawView = (function () {
       made = Numora.recordText.substitutionsMade(draw, substitutions).pop();
     } catch (error) {
       if (error.substitution === undefined) throw error;
-      state.substituted = {status: error.message, failed: true};
+      // Said again by making the substitution again, which fails as it did.
+      const again = () => {
+        try {
+          Numora.recordText.substitutionsMade(draw, substitutions);
+        } catch (failed) {
+          return failed.message;
+        }
+        return error.message;
+      };
+      state.substituted = {status: Numora.texts.once(again), failed: true};
       render();
       return;
     }
     shown.draw = {...draw, substitutions};
     shown.record = Numora.recordText.makeRecord(shown.draw);
     const names = Numora.recordText.entryNames(draw.list);
-    state.substituted = {status: say('public.substitute.done',
+    state.substituted = {status: () => say('public.substitute.done',
         {prize: made.prize, reserve: made.reserve, name: names(made.to)})};
     $('substitute-reason').value = '';
     render();
@@ -233,7 +245,7 @@ Numora.drawView = (function () {
   // A draw that checked correct (checkRecord's draw), taken to this step,
   // where a prize not claimed can be recorded in it.
   function takeChecked(draw) {
-    drawn(draw, null, say('public.draw.checked'));
+    drawn(draw, null, () => say('public.draw.checked'));
     $('substitute-prize').focus();
   }
 
@@ -338,11 +350,13 @@ Numora.drawView = (function () {
     $('reserves-list').hidden = draw.reserves === 0;
     fillPrizes(draw);
     const substituted = state.substituted;
+    const status = typeof substituted.status === 'function' ?
+      substituted.status() : substituted.status;
     // What the press said, then, unless it failed, what is left.
     const left = reservesLeft(draw);
-    form().showStatus('substitute-status', !substituted.status ? left :
-      substituted.failed ? substituted.status :
-        [substituted.status, left].join(say('public.sentence.separator')),
+    form().showStatus('substitute-status', !status ? left :
+      substituted.failed ? status :
+        [status, left].join(say('public.sentence.separator')),
     substituted.failed);
   }
 
@@ -379,6 +393,7 @@ Numora.drawView = (function () {
     Numora.showView.open(state.draw.draw, state.draw.record,
         {order: value('show-order'), opener: $('show')}));
   form().markStep({...FIELDS, ...REASON_FIELD}, {});
+  Numora.texts.whenShown(render);
   render();
   if (state.showLost) $('show-lost').scrollIntoView();
 

@@ -21,9 +21,24 @@
     'tickets-column'];
 
   // table: the table read (null while none is); result: what the columns
-  // chosen give (null while they give nothing); errors: field id ->
-  // message; imported: whether the Entrants field holds result's list.
+  // chosen give (null while they give nothing); errors: field id -> a
+  // function that says its message in the language the page is in;
+  // imported: whether the Entrants field holds result's list.
   const state = {table: null, result: null, errors: {}, imported: false};
+
+  // The message of `error`, which `read` threw, as a function that says it
+  // in the language the page is in, by reading again: the import is
+  // DOM-free and says its messages as it reads.
+  function sayAgain(error, read) {
+    return Numora.texts.once(() => {
+      try {
+        read();
+      } catch (again) {
+        return again.message;
+      }
+      return error.message;
+    });
+  }
 
   function option(value, text) {
     const element = document.createElement('option');
@@ -65,12 +80,14 @@
     state.imported = false;
     if (!state.table) return;
     const columns = chosenColumns();
+    const table = state.table;
     try {
-      state.result = importer.expand(state.table, columns);
+      state.result = importer.expand(table, columns);
     } catch (error) {
       const field = columns.ticketsColumn === columns.nameColumn ?
         'tickets-column' : 'entrants-table';
-      state.errors[field] = error.message;
+      state.errors[field] = sayAgain(error,
+          () => importer.expand(table, columns));
     }
   }
 
@@ -83,7 +100,8 @@
         fillColumns(state.table.columns);
       } catch (error) {
         expand();
-        state.errors['entrants-table'] = error.message;
+        state.errors['entrants-table'] = sayAgain(error,
+            () => importer.readTable(text));
         return;
       }
     }
@@ -98,7 +116,7 @@
     delete state.errors['entrants-file'];
     if (!file) return;
     if (file.size > MOST_FILE_BYTES) {
-      state.errors['entrants-file'] = say('import.file.too-large', {
+      state.errors['entrants-file'] = () => say('import.file.too-large', {
         file: file.name, size: Math.ceil(file.size / 1048576),
         most: MOST_FILE_BYTES / 1048576,
       });
@@ -111,7 +129,7 @@
           .decode(await file.arrayBuffer());
     } catch (error) {
       state.errors['entrants-file'] =
-          say('import.file.not-utf8', {file: file.name});
+          () => say('import.file.not-utf8', {file: file.name});
       render();
       return;
     }
@@ -122,9 +140,9 @@
 
   function putIntoList() {
     if (!state.table && !state.errors['entrants-table']) {
-      state.errors['entrants-table'] = say('import.table.missing');
+      state.errors['entrants-table'] = () => say('import.table.missing');
     } else if (state.result && state.result.list === null) {
-      state.errors['entrants-table'] = say('import.table.no-entrant');
+      state.errors['entrants-table'] = () => say('import.table.no-entrant');
     }
     const marked = FIELDS.find((id) => id in state.errors);
     if (marked) {
@@ -165,6 +183,13 @@
     });
   }
   $('import-entrants').addEventListener('click', putIntoList);
+  Numora.texts.whenShown(() => {
+    const none = $('tickets-column').options[0];
+    if (none && none.value === '') {
+      none.text = say('import.tickets-column.none');
+    }
+    render();
+  });
   $('entrants').addEventListener('input', render);
   // A table left in the field when the page is reloaded is read again.
   readTable();

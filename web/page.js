@@ -5,12 +5,14 @@
 // line shown with the result, the file name and the download are made from
 // them, with the seed added when it came from the clock. What is typed
 // afterwards changes the settings, never the result.
-// Needs: texts.js, texts_en_numbers.js, worker_client.js, save_file.js,
-// copy_text.js, field_error.js, command_line.js, result_view.js.
+// Needs: texts.js, texts_en_numbers.js, page_texts.js, worker_client.js,
+// save_file.js, copy_text.js, field_error.js, command_line.js,
+// result_view.js, language.js.
 'use strict';
 (function () {
   const $ = (id) => document.getElementById(id);
   const say = Numora.texts.say;
+  const number = (value) => Numora.texts.number(value);
   const form = $('settings');
   const argsBox = $('args');
   const lines = Numora.commandLine;
@@ -50,11 +52,18 @@
     worker.onerror = (event) => {
       event.preventDefault();
       worker.terminate();
-      startWorker();
+      // In another language the result and its notes are said again; the
+  // draw itself is left as it is.
+  Numora.texts.whenShown(() => {
+    view.sayNotes();
+    render();
+  });
+
+  startWorker();
       if (state.run && state.run.downloading) {
         collected(null);
-        $('copied').textContent =
-            say('numbers.console.not-prepared', {reason: event.message});
+        Numora.pageTexts.sayInto($('copied'), 'numbers.console.not-prepared',
+            {reason: event.message});
       }
       if (state.phase !== 'running' && state.phase !== 'paused') return;
       // A line of the messages, as the console program's own end.
@@ -164,7 +173,14 @@
 
   function restartWorker() {
     worker.terminate();
-    startWorker();
+    // In another language the result and its notes are said again; the
+  // draw itself is left as it is.
+  Numora.texts.whenShown(() => {
+    view.sayNotes();
+    render();
+  });
+
+  startWorker();
   }
 
   // Ends the run under way: the worker is stopped wherever it is, and a
@@ -198,7 +214,7 @@
         return say('numbers.summary.running');
       case 'paused':
         return say('numbers.summary.paused',
-            {round: run.written, rounds: run.facts.rounds});
+            {round: number(run.written), rounds: number(run.facts.rounds)});
     }
     if (run.status !== 0) {
       return say('numbers.summary.failed', {status: run.status});
@@ -240,7 +256,7 @@
       bar.max = Math.max(run.facts.rounds, 1);
       bar.value = run.written;
       $('progress-text').textContent = say('numbers.progress.rounds',
-          {written: run.written, rounds: run.facts.rounds});
+          {written: number(run.written), rounds: number(run.facts.rounds)});
     }
     const shown = state.phase !== 'idle' && state.phase !== 'cancelled';
     $('details').hidden = !shown;
@@ -255,7 +271,8 @@
       $('result-command').value = run.words.join(' ');
       const address = pageAddress();
       $('share-link').value =
-          lines.shareLink(address || location.href, run.words);
+          lines.shareLink(address || location.href, run.words,
+              Numora.language.forLinks());
       $('link-note').hidden = address !== null;
     }
     $('changed').hidden = !repeatable || !settingsChanged(run);
@@ -278,8 +295,10 @@
   // what its field holds passes. (Checked as a field is left, a message
   // appearing under it would move the Draw button away from a click.)
   function showFieldError(name) {
-    const checked = lines.checkField(name, form[name].value);
-    Numora.markField(form[name], checked.error || null);
+    const text = form[name].value;
+    const checked = lines.checkField(name, text);
+    Numora.markField(form[name], checked.error ?
+      () => lines.checkField(name, text).error : null);
     return !checked.error;
   }
 
@@ -382,6 +401,13 @@
     render();
     if (blob !== null) Numora.saveFile(blob, fileName(run));
   }
+
+  // In another language the result and its notes are said again; the
+  // draw itself is left as it is.
+  Numora.texts.whenShown(() => {
+    view.sayNotes();
+    render();
+  });
 
   startWorker();
   for (const input of form.querySelectorAll('.fields input, .switches input')) {

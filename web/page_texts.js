@@ -42,12 +42,42 @@ Numora.pageTexts = (function () {
     }
   }
 
-  return {show, fill};
+  // Elements `put` wrote, with what they say: {key, values, text}.
+  const put = new Map();
+
+  // Writes the text of `key` into `element` as its whole text, and says it
+  // again in another language for as long as it stands there (a status
+  // that a timer empties, or a view overwrites, is let go). For a text
+  // that no view's state keeps, such as "Link copied."
+  function sayInto(element, key, values) {
+    const text = Numora.texts.say(key, values);
+    element.textContent = text;
+    put.set(element, {key, values, text});
+  }
+
+  function sayAgain() {
+    for (const [element, said] of put) {
+      if (element.textContent !== said.text) {
+        put.delete(element);
+      } else {
+        sayInto(element, said.key, said.values);
+      }
+    }
+  }
+
+  return {show, fill, sayInto, sayAgain};
 })();
 
 // The page's words are filled in as this script runs: index.html loads it
-// after the page's elements and before the scripts that read them.
+// after the page's elements and before the scripts that read them; and
+// again, with <html lang> and the title, whenever the page is shown in
+// another language. Those scripts say again what they have said.
 if (globalThis.document) {
-  document.documentElement.lang = Numora.texts.language();
-  Numora.pageTexts.fill(document);
+  const showAll = () => {
+    document.documentElement.lang = Numora.texts.language();
+    Numora.pageTexts.fill(document);
+    Numora.pageTexts.sayAgain();
+  };
+  showAll();
+  Numora.texts.whenShown(showAll);
 }

@@ -33,15 +33,32 @@ Numora.publicForm = (function () {
     }
   }
 
+  // The message `error` gave at its field, as a function that says it
+  // again in the language the page is in by then: read() is run again
+  // there, as a field's message is whenever the field changes (recheck).
+  // When it no longer fails there the words stand as they were said.
+  function sayAgain(read, error) {
+    return Numora.texts.once(() => {
+      try {
+        read();
+      } catch (again) {
+        if (again instanceof FieldError && again.field === error.field) {
+          return again.message;
+        }
+      }
+      return error.message;
+    });
+  }
+
   // Runs read(); a FieldError it throws goes into errors (field id ->
-  // message), and gives null, so that one press marks every field that
-  // does not pass.
+  // its message, said as markField takes it), and gives null, so that one
+  // press marks every field that does not pass.
   function collect(errors, read) {
     try {
       return read();
     } catch (error) {
       if (!(error instanceof FieldError)) throw error;
-      errors[error.field] = error.message;
+      errors[error.field] = sayAgain(read, error);
       return null;
     }
   }
@@ -108,29 +125,32 @@ Numora.publicForm = (function () {
       read();
       Numora.markField($(id), null);
     } catch (error) {
-      Numora.markField($(id), error.message);
+      Numora.markField($(id), error instanceof FieldError ?
+        sayAgain(read, error) : error.message);
     }
   }
 
   // A step's press that failed at one or more of its fields: the fields
   // marked (see markStep), and the step's status, the text of `key`, which
   // names the fields marked as its value `fields`. Gives {status, focus}:
-  // focus() gives the first field marked the focus, once the step shows
-  // its status.
+  // status says it (see showStatus); focus() gives the first field marked
+  // the focus, once the step shows its status.
   function fail(fields, errors, key) {
     const at = Object.keys(fields).filter((id) => id in errors);
     markStep(fields, errors);
     const say = Numora.texts.say;
     return {
-      status: say(key, {fields: list(at.map((id) => say(fields[id])))}),
+      status: () => say(key, {fields: list(at.map((id) => say(fields[id])))}),
       focus: () => {
         if (at.length > 0) $(at[0]).focus();
       },
     };
   }
 
+  // text: the words, or a function that says them in the language the
+  // page is in (a view keeps that, and shows it again when it changes).
   function showStatus(id, text, failed) {
-    $(id).textContent = text || '';
+    $(id).textContent = (typeof text === 'function' ? text() : text) || '';
     $(id).classList.toggle('failed', Boolean(failed));
   }
 

@@ -21,9 +21,15 @@ Numora.ResultView = (function () {
   const MIB = 1024 * 1024;
   const say = (key, values) => Numora.texts.say(key, values);
 
+  // A size in MiB with `digits` decimals, as the page's language writes it.
+  function mib(bytes, digits) {
+    return say('numbers.console.size', {size: Numora.texts.number(
+        bytes / MIB, Numora.texts.language(), digits)});
+  }
+
   // A limit, a whole number of MiB.
   function limitSize(bytes) {
-    return say('numbers.console.size', {size: bytes / MIB});
+    return mib(bytes, 0);
   }
 
   // A size beyond `limit`, with the decimals it takes to read as more
@@ -33,7 +39,16 @@ Numora.ResultView = (function () {
     while (digits < 6 && Number((bytes / MIB).toFixed(digits)) <= limit / MIB) {
       digits += 1;
     }
-    return say('numbers.console.size', {size: (bytes / MIB).toFixed(digits)});
+    return mib(bytes, digits);
+  }
+
+  // A round's title and the name of its balls, as addRound keeps them.
+  function sayRound({round, shown, total, title, list}) {
+    const name = round === null ? say('numbers.round.unnumbered') :
+      say('numbers.round.label', {round});
+    title.textContent = total > shown ?
+      say('numbers.round.cut', {name, shown, total}) : name;
+    list.setAttribute('aria-label', name);
   }
 
   class ResultView {
@@ -48,6 +63,12 @@ Numora.ResultView = (function () {
       this.bytes = 0;
       this.roundsCut = null;  // {shown, rounds} when not all rounds have balls
       this.ballsCut = false;
+      // What the view has said, to say again in another language: each
+      // round's {round, shown, total, title, list}; where all the numbers
+      // are (a key), once told; the console text's size when too long.
+      this.rounds = [];
+      this.where = null;
+      this.beyond = null;
       this.el.balls.textContent = '';
       this.el.ballsNote.textContent = '';
       this.el.ballsNote.hidden = true;
@@ -75,13 +96,14 @@ Numora.ResultView = (function () {
       if (rounds <= LIMITS.ballRounds) return;
       this.roundsCut = {shown: LIMITS.ballRounds, rounds};
       this.el.ballsNote.hidden = false;
-      this.el.ballsNote.textContent = this.whatIsCut();
+      this.sayNotes();
     }
 
     // What the balls leave out: rounds, or else numbers of some rounds.
     whatIsCut() {
       return this.roundsCut !== null ?
-        say('numbers.balls.rounds-cut', this.roundsCut) :
+        say('numbers.balls.rounds-cut', {shown: this.roundsCut.shown,
+          rounds: Numora.texts.number(this.roundsCut.rounds)}) :
         say('numbers.balls.numbers-cut');
     }
 
@@ -89,27 +111,41 @@ Numora.ResultView = (function () {
     // ended: added to the note above the balls when they are not all shown.
     tellWhereAllAre(where) {
       if (this.roundsCut === null && !this.ballsCut) return;
+      this.where = where;
       this.el.ballsNote.hidden = false;
-      this.el.ballsNote.textContent = say('numbers.balls.note',
-          {cut: this.whatIsCut(), where: say(where)});
+      this.sayNotes();
+    }
+
+    // The notes, in the language the page is in.
+    sayNotes() {
+      if (this.roundsCut !== null || this.ballsCut) {
+        this.el.ballsNote.textContent = this.where === null ?
+          this.whatIsCut() : say('numbers.balls.note',
+              {cut: this.whatIsCut(), where: say(this.where)});
+      }
+      this.rounds.forEach(sayRound);
+      if (this.beyond !== null) {
+        const {bytes, downloadable} = this.beyond;
+        this.el.outputNote.textContent = say(downloadable ?
+          'numbers.console.beyond-page' : 'numbers.console.beyond-download', {
+          size: sizeBeyond(bytes,
+              downloadable ? LIMITS.textBytes : DOWNLOAD_BYTES),
+          shown: limitSize(LIMITS.textBytes),
+          most: limitSize(DOWNLOAD_BYTES),
+        });
+      }
     }
 
     // round: the number of its header, or null when the run has none.
     addRound(round, numbers, total) {
-      const name = round === null ? say('numbers.round.unnumbered') :
-        say('numbers.round.label', {round});
       const group = document.createElement('div');
       group.className = 'round';
       const title = document.createElement('p');
       title.className = 'round-title';
       const cut = total > numbers.length;
       this.ballsCut = this.ballsCut || cut;
-      title.textContent = cut ?
-        say('numbers.round.cut', {name, shown: numbers.length, total}) :
-        name;
       const list = document.createElement('ul');
       list.className = 'ball-list';
-      list.setAttribute('aria-label', name);
       for (const number of numbers) {
         const ball = document.createElement('li');
         ball.className = 'ball' + (number.length > 3 ? ' wide' : '');
@@ -118,6 +154,9 @@ Numora.ResultView = (function () {
       }
       group.append(title, list);
       this.el.balls.appendChild(group);
+      const shown = {round, shown: numbers.length, total, title, list};
+      this.rounds.push(shown);
+      sayRound(shown);
     }
 
     // The run has ended with status, having written `bytes` of console
@@ -132,13 +171,8 @@ Numora.ResultView = (function () {
       } else {
         this.text = null;
         this.el.outputNote.hidden = false;
-        this.el.outputNote.textContent = say(downloadable ?
-          'numbers.console.beyond-page' : 'numbers.console.beyond-download', {
-          size: sizeBeyond(bytes,
-              downloadable ? LIMITS.textBytes : DOWNLOAD_BYTES),
-          shown: limitSize(LIMITS.textBytes),
-          most: limitSize(DOWNLOAD_BYTES),
-        });
+        this.beyond = {bytes, downloadable};
+        this.sayNotes();
       }
       this.tellWhereAllAre(shown ? 'numbers.balls.all-in-text' :
         downloadable ? 'numbers.balls.all-in-download' :

@@ -20,6 +20,9 @@ Numora.texts = (function () {
   const tables = {};
   let shown = FIRST;
   const pluralRules = {};
+  const numberFormats = {};
+  // What is called, in order, once the page is shown in another language.
+  const listeners = [];
 
   // Adds `table` (key -> text) to the language's texts. A key given twice
   // is a slip that would make one of the texts dead: refused.
@@ -39,10 +42,25 @@ Numora.texts = (function () {
       (pluralRules[language] = new Intl.PluralRules(language));
   }
 
+  // A number as a person reading `language` writes it, for what the page
+  // shows: the language's digits and decimal sign ("4,02" in German),
+  // without grouping, since a sentence also gives limits and entry numbers
+  // as they stand ("65537 entries; at most 65536") and those must read
+  // alike. The files the page writes keep plain digits.
+  function number(value, language = shown, digits = 0) {
+    const name = language + ' ' + digits;
+    const format = numberFormats[name] || (numberFormats[name] =
+      new Intl.NumberFormat(language, {useGrouping: false,
+        minimumFractionDigits: digits, maximumFractionDigits: digits}));
+    return format.format(value);
+  }
+
   // The text of `key` in `language` with its values put in. A key or a value
   // that the table does not have is the code's slip, not the user's: it
-  // throws rather than showing a sentence with a hole in it.
-  function sayIn(language, key, values = {}) {
+  // throws rather than showing a sentence with a hole in it. The count is
+  // put in as it stands: the writers of the record and the announcement say
+  // their texts this way, in plain digits.
+  function sayIn(language, key, values = {}, count = String) {
     const table = tables[language] || {};
     let text = Object.prototype.hasOwnProperty.call(table, key) ?
       table[key] : undefined;
@@ -62,13 +80,15 @@ Numora.texts = (function () {
         throw new Error('The text "' + key + '" needs the value ' + name +
             '.');
       }
-      return String(values[name]);
+      return name === 'count' && typeof values.count === 'number' ?
+        count(values.count) : String(values[name]);
     });
   }
 
-  // The text of `key` in the language the page is shown in.
+  // The text of `key` in the language the page is shown in, for the page:
+  // a count is written in the language's way.
   function say(key, values) {
-    return sayIn(shown, key, values);
+    return sayIn(shown, key, values, (value) => number(value));
   }
 
   // Whether the language has a text for `key`.
@@ -84,7 +104,30 @@ Numora.texts = (function () {
     if (!tables[newLanguage]) {
       throw new Error('There are no texts in ' + newLanguage + '.');
     }
+    if (newLanguage === shown) return;
     shown = newLanguage;
+    for (const listener of listeners) listener(newLanguage);
+  }
+
+  // Calls listener(language) whenever the page is shown in another
+  // language, so that what a view has said it says again.
+  function whenShown(listener) {
+    listeners.push(listener);
+  }
+
+  // A function that says what `say` says, calling it once in each language
+  // the page is shown in: for words that take work to make again (an
+  // answer found in a long list), kept by a view that shows them often.
+  function once(say) {
+    let saidIn = null;
+    let said;
+    return () => {
+      if (saidIn !== shown) {
+        said = say();
+        saidIn = shown;
+      }
+      return said;
+    };
   }
 
   // The keys of a language's table, for the tests that keep the tables
@@ -93,11 +136,18 @@ Numora.texts = (function () {
     return Object.keys(tables[language] || {});
   }
 
+  // The text of `key` as `language`'s table holds it (a counted text as
+  // its forms), for the tests that keep the tables alike.
+  function text(language, key) {
+    return has(key, language) ? tables[language][key] : undefined;
+  }
+
   // The languages that have tables, in the order their tables were added
   // (index.html's order, English first).
   function languages() {
     return Object.keys(tables);
   }
 
-  return {FIRST, add, say, sayIn, has, language, languages, showIn, keys};
+  return {FIRST, add, say, sayIn, number, has, language, languages, showIn,
+    whenShown, once, keys, text};
 })();

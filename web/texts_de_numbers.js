@@ -156,4 +156,8 @@ Numora.texts.add('de', {
       'die {most}, die diese Seite herunterladen kann: Das ' +
       'Konsolenprogramm schreibt ihn ganz mit der Befehlszeile dieser ' +
       'Ziehung.',
+
+  // ---- Languages: the header's chooser -------------------------------------
+  'page.language.name': 'Deutsch',
+  'page.language.label': 'Sprache',
 });

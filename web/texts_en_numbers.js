@@ -141,4 +141,9 @@ Numora.texts.add('en', {
       'the {shown} this page shows. It is also more than the {most} this ' +
       'page can download: the console program writes all of it with the ' +
       'command line of this draw.',
+
+  // ---- Languages: the header's chooser. Each language's table names
+  // the language in its own words, which the chooser lists.
+  'page.language.name': 'English',
+  'page.language.label': 'Language',
 });

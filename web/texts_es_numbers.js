@@ -151,4 +151,8 @@ Numora.texts.add('es', {
       'más de los {shown} que muestra esta página, y también más de los ' +
       '{most} que esta página puede descargar: el programa de consola lo ' +
       'escribe entero con la línea de comandos de este sorteo.',
+
+  // ---- Languages: the header's chooser -------------------------------------
+  'page.language.name': 'Español',
+  'page.language.label': 'Idioma',
 });

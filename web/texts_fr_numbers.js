@@ -154,4 +154,8 @@ Numora.texts.add('fr', {
       'plus que les {shown} que cette page affiche, et plus que les {most} ' +
       'qu’elle peut télécharger : le programme en ligne de commande l’écrit ' +
       'en entier avec la ligne de commande de ce tirage.',
+
+  // ---- Languages: the header's chooser -------------------------------------
+  'page.language.name': 'Français',
+  'page.language.label': 'Langue',
 });

@@ -152,4 +152,8 @@ Numora.texts.add('it', {
       'più dei {shown} che questa pagina mostra, e anche più dei {most} che ' +
       'può scaricare: il programma da riga di comando lo scrive per intero ' +
       'con la riga di comando di questa estrazione.',
+
+  // ---- Languages: the header's chooser -------------------------------------
+  'page.language.name': 'Italiano',
+  'page.language.label': 'Lingua',
 });

@@ -152,4 +152,8 @@ Numora.texts.add('nl', {
       'de {shown} die deze pagina toont. Het is ook meer dan de {most} die ' +
       'deze pagina kan downloaden: het consoleprogramma schrijft alles met ' +
       'de opdrachtregel van deze trekking.',
+
+  // ---- Languages: the header's chooser -------------------------------------
+  'page.language.name': 'Nederlands',
+  'page.language.label': 'Taal',
 });

@@ -152,4 +152,8 @@ Numora.texts.add('pt-BR', {
       'que os {shown} que esta página mostra, e também mais que os {most} ' +
       'que esta página consegue baixar: o programa de console escreve tudo ' +
       'com a linha de comando deste sorteio.',
+
+  // ---- Languages: the header's chooser -------------------------------------
+  'page.language.name': 'Português (Brasil)',
+  'page.language.label': 'Idioma',
 });

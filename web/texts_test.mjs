@@ -60,3 +60,42 @@ test('slips in the code or the tables throw', () => {
     assert.throws(run, message, name);
   }
 });
+
+test('the page says a count in its language\'s digits, the writers in ' +
+    'plain ones', {timeout: 10000}, () => {
+  const t = texts();
+  // Eastern Arabic digits make the difference visible.
+  t.add('ar-EG', {'t.count': {zero: '{count} z', one: '{count} o',
+    two: '{count} t', few: '{count} f', many: '{count} m',
+    other: '{count} x'}});
+  t.showIn('ar-EG');
+  assert.equal(t.say('t.count', {count: 12345}), '١٢٣٤٥ m');
+  assert.equal(t.sayIn('ar-EG', 't.count', {count: 12345}), '12345 m');
+  // Not grouped: a count reads like the limits said beside it.
+  t.showIn('fr');
+  assert.equal(t.say('t.count', {count: 1000000}), '1000000 de gagnants');
+  assert.equal(t.number(4.5, 'fr', 2), '4,50');
+  assert.equal(t.number(-7, 'en'), '-7');
+});
+
+test('a switch of language is told once, and words made once for each',
+    {timeout: 10000}, () => {
+  const t = texts();
+  const told = [];
+  t.whenShown((language) => told.push(language));
+  let made = 0;
+  const said = t.once(() => {
+    made += 1;
+    return t.say('t.count', {count: 2});
+  });
+  assert.equal(said(), '2 winners');
+  assert.equal(said(), '2 winners');
+  t.showIn('en');
+  t.showIn('fr');
+  assert.equal(said(), '2 gagnants');
+  assert.equal(said(), '2 gagnants');
+  t.showIn('en');
+  assert.equal(said(), '2 winners');
+  assert.deepEqual(told, ['fr', 'en']);
+  assert.equal(made, 3);
+});

@@ -50,6 +50,8 @@ Numora.texts.add('es', {
   'rules.shown.unshown': {
     one: '{what} contiene {characters}, un carácter que no se ve o que ' +
         'cambia cómo se lee el texto de alrededor: quítelo.',
+    many: '{what} contiene {characters}, caracteres que no se ven o que ' +
+        'cambian cómo se lee el texto de alrededor: quítelos.',
     other: '{what} contiene {characters}, caracteres que no se ven o que ' +
         'cambian cómo se lee el texto de alrededor: quítelos.',
   },
@@ -148,6 +150,7 @@ Numora.texts.add('es', {
   // count: how many entries are the name's.
   'list.find.entries': {
     one: '«{name}» es la participación {entries} de la lista.',
+    many: '«{name}» son las participaciones {entries} de la lista.',
     other: '«{name}» son las participaciones {entries} de la lista.',
   },
   'list.find.winner':
@@ -169,10 +172,12 @@ Numora.texts.add('es', {
       '{reserve}.',
   'list.find.not-drawn': {
     one: 'No ha salido como ganadora ni como suplente.',
+    many: 'Ninguna de ellas ha salido como ganadora ni como suplente.',
     other: 'Ninguna de ellas ha salido como ganadora ni como suplente.',
   },
   'list.find.not-checked': {
     one: 'Compruebe el sorteo con su acta para ver si ha ganado.',
+    many: 'Compruebe el sorteo con su acta para ver si alguna ha ganado.',
     other: 'Compruebe el sorteo con su acta para ver si alguna ha ganado.',
   },
   'list.find.look-alike': 'Nombres que se parecen pero son otras ' +

@@ -512,6 +512,7 @@ Numora.texts.add('es', {
         '{rows}): se suman los boletos de cada nombre.',
   },
   'import.summary.more-rows': {one: '{rows} y {count} más',
+    many: '{rows} y {count} más',
     other: '{rows} y {count} más'},
   'import.summary.nothing': 'Ninguna fila da un participante: no hay nada ' +
       'que importar.',

@@ -51,6 +51,8 @@ Numora.texts.add('fr', {
   'rules.shown.unshown': {
     one: '{what} contient {characters}, un caractère qui n’affiche rien ou ' +
         'change la lecture du texte autour de lui : retirez-le.',
+    many: '{what} contient {characters}, des caractères qui n’affichent ' +
+        'rien ou changent la lecture du texte autour d’eux : retirez-les.',
     other: '{what} contient {characters}, des caractères qui n’affichent ' +
         'rien ou changent la lecture du texte autour d’eux : retirez-les.',
   },
@@ -154,6 +156,7 @@ Numora.texts.add('fr', {
   // count: how many entries are the name's.
   'list.find.entries': {
     one: '« {name} » est la participation {entries} de la liste.',
+    many: '« {name} » correspond aux participations {entries} de la liste.',
     other: '« {name} » correspond aux participations {entries} de la liste.',
   },
   'list.find.winner': 'La participation {entry} est le gagnant {place}.',
@@ -173,11 +176,14 @@ Numora.texts.add('fr', {
       'lot {prize} ({name}) à la participation {entry}, suppléant {reserve}.',
   'list.find.not-drawn': {
     one: 'Elle n’est ni gagnante ni suppléante.',
+    many: 'Aucune n’est gagnante ni suppléante.',
     other: 'Aucune n’est gagnante ni suppléante.',
   },
   'list.find.not-checked': {
     one: 'Vérifiez le tirage avec son procès-verbal pour savoir si elle a ' +
         'gagné.',
+    many: 'Vérifiez le tirage avec son procès-verbal pour savoir si l’une ' +
+        'd’elles a gagné.',
     other: 'Vérifiez le tirage avec son procès-verbal pour savoir si l’une ' +
         'd’elles a gagné.',
   },
@@ -218,6 +224,8 @@ Numora.texts.add('fr', {
   'list.find.more': {
     one: 'Les {shown} premiers sont donnés ici, et un de plus ne l’est ' +
         'pas : écrivez davantage du nom pour le trouver.',
+    many: 'Les {shown} premiers sont donnés ici, et {count} de plus ne le ' +
+        'sont pas : écrivez davantage du nom pour affiner la recherche.',
     other: 'Les {shown} premiers sont donnés ici, et {count} de plus ne le ' +
         'sont pas : écrivez davantage du nom pour affiner la recherche.',
   },

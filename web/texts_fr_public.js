@@ -525,6 +525,7 @@ Numora.texts.add('fr', {
         '(lignes {rows}) : les billets de chaque nom sont additionnés.',
   },
   'import.summary.more-rows': {one: '{rows} et {count} autres',
+    many: '{rows} et {count} autres',
     other: '{rows} et {count} autres'},
   'import.summary.nothing': 'Aucune ligne ne donne de participant : il ' +
       'n’y a rien à importer.',

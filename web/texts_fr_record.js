@@ -26,8 +26,10 @@ Numora.texts.add('fr', {
   // "1850 tickets from 612 entrants". A list of one line a name gives its
   // count alone.
   'texts.list.size': {one: '{count} billet pour {entrants}',
+    many: '{count} billets pour {entrants}',
     other: '{count} billets pour {entrants}'},
   'texts.list.entrants': {one: '{count} participant',
+    many: '{count} participants',
     other: '{count} participants'},
   'texts.seed.round': 'tour {round} de drand quicknet, publié le {time}',
 
@@ -74,8 +76,10 @@ Numora.texts.add('fr', {
   'announcement.prizes.without-reserves':
       '{winners}, dans l\'ordre du tirage ; pas de suppléant.',
   'announcement.prizes.winners': {one: '{count} gagnant',
+    many: '{count} gagnants',
     other: '{count} gagnants'},
   'announcement.prizes.reserves': {one: '{count} suppléant',
+    many: '{count} suppléants',
     other: '{count} suppléants'},
   'announcement.entrants.listed': '{size} ; l\'empreinte de la liste ' +
       '(SHA-256 du fichier {file}) est {fingerprint}.',
@@ -92,6 +96,7 @@ Numora.texts.add('fr', {
       'tenant la place d\'un nombre entier et ## celle du signe # lui-même : ' +
       '{form}. Personne ne peut la connaître ni la choisir avant.',
   'announcement.seed.places': {one: '{count} nombre',
+    many: '{count} nombres',
     other: '{count} nombres'},
 
   // What the page says of an announcement it cannot read.
@@ -103,6 +108,8 @@ Numora.texts.add('fr', {
       'La ligne {line} de l\'annonce devrait donner {what}.',
   'announcement.error.prizes-not-winners': {
     one: 'L\'annonce nomme {prizes} lots pour {count} gagnant : chaque ' +
+        'gagnant gagne un lot.',
+    many: 'L\'annonce nomme {prizes} lots pour {count} gagnants : chaque ' +
         'gagnant gagne un lot.',
     other: 'L\'annonce nomme {prizes} lots pour {count} gagnants : chaque ' +
         'gagnant gagne un lot.',
@@ -170,6 +177,8 @@ Numora.texts.add('fr', {
   'record.error.prizes-not-winners': {
     one: 'Le procès-verbal nomme {prizes} lots pour {count} gagnant : ' +
         'chaque gagnant gagne un lot.',
+    many: 'Le procès-verbal nomme {prizes} lots pour {count} gagnants : ' +
+        'chaque gagnant gagne un lot.',
     other: 'Le procès-verbal nomme {prizes} lots pour {count} gagnants : ' +
         'chaque gagnant gagne un lot.',
   },
@@ -185,12 +194,16 @@ Numora.texts.add('fr', {
       'devrait donner le motif du remplacement {number} : "{reason}".',
   'record.error.no-prize': {
     one: 'Il n\'y a pas de lot {prize} : le tirage compte {count} lot.',
+    many: 'Il n\'y a pas de lot {prize} : le tirage compte {count} lots.',
     other: 'Il n\'y a pas de lot {prize} : le tirage compte {count} lots.',
   },
   'record.error.no-reserve': {
     one: 'Il ne reste aucun suppléant pour le lot {prize} : le tirage ' +
         'n\'en avait que {count}, déjà appelé. Ce lot demande un nouveau ' +
         'tirage, annoncé comme celui-ci.',
+    many: 'Il ne reste aucun suppléant pour le lot {prize} : les {count} ' +
+        'suppléants du tirage ont déjà été appelés. Ce lot demande un ' +
+        'nouveau tirage, annoncé comme celui-ci.',
     other: 'Il ne reste aucun suppléant pour le lot {prize} : les {count} ' +
         'suppléants du tirage ont déjà été appelés. Ce lot demande un ' +
         'nouveau tirage, annoncé comme celui-ci.',

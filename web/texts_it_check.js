@@ -51,6 +51,8 @@ Numora.texts.add('it', {
   'rules.shown.unshown': {
     one: '{what} contiene {characters}, un carattere che non mostra nulla ' +
         'o cambia il modo in cui si legge il testo intorno: toglilo.',
+    many: '{what} contiene {characters}, caratteri che non mostrano nulla ' +
+        'o cambiano il modo in cui si legge il testo intorno: toglili.',
     other: '{what} contiene {characters}, caratteri che non mostrano nulla ' +
         'o cambiano il modo in cui si legge il testo intorno: toglili.',
   },
@@ -153,6 +155,8 @@ Numora.texts.add('it', {
   // count: how many entries are the name's.
   'list.find.entries': {
     one: '«{name}» è la partecipazione {entries} dell’elenco.',
+    many: '«{name}» corrisponde alle partecipazioni {entries} ' +
+        'dell’elenco.',
     other: '«{name}» corrisponde alle partecipazioni {entries} ' +
         'dell’elenco.',
   },
@@ -174,10 +178,13 @@ Numora.texts.add('it', {
       '{reserve}.',
   'list.find.not-drawn': {
     one: 'Non è né un vincitore né una riserva.',
+    many: 'Nessuna di esse è un vincitore o una riserva.',
     other: 'Nessuna di esse è un vincitore o una riserva.',
   },
   'list.find.not-checked': {
     one: 'Verifica l’estrazione con il suo verbale per sapere se ha vinto.',
+    many: 'Verifica l’estrazione con il suo verbale per sapere se una di ' +
+        'esse ha vinto.',
     other: 'Verifica l’estrazione con il suo verbale per sapere se una di ' +
         'esse ha vinto.',
   },
@@ -217,6 +224,8 @@ Numora.texts.add('it', {
   'list.find.more': {
     one: 'Qui sono indicati i primi {shown} e uno in più no: scrivi una ' +
         'parte più lunga del nome per trovarlo.',
+    many: 'Qui sono indicati i primi {shown} e altri {count} no: scrivi ' +
+        'una parte più lunga del nome per restringere la ricerca.',
     other: 'Qui sono indicati i primi {shown} e altri {count} no: scrivi ' +
         'una parte più lunga del nome per restringere la ricerca.',
   },

@@ -524,6 +524,7 @@ Numora.texts.add('it', {
         '(righe {rows}): i biglietti di ogni nome vengono sommati.',
   },
   'import.summary.more-rows': {one: '{rows} e altre {count}',
+    many: '{rows} e altre {count}',
     other: '{rows} e altre {count}'},
   'import.summary.nothing': 'Nessuna riga dà un partecipante: non c’è ' +
       'nulla da importare.',

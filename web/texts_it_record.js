@@ -26,8 +26,10 @@ Numora.texts.add('it', {
   // "1850 tickets from 612 entrants". A list of one line a name gives its
   // count alone.
   'texts.list.size': {one: '{count} biglietto per {entrants}',
+    many: '{count} biglietti per {entrants}',
     other: '{count} biglietti per {entrants}'},
   'texts.list.entrants': {one: '{count} partecipante',
+    many: '{count} partecipanti',
     other: '{count} partecipanti'},
   'texts.seed.round': 'round {round} di drand quicknet, pubblicato il {time}',
 
@@ -74,8 +76,10 @@ Numora.texts.add('it', {
   'announcement.prizes.without-reserves':
       '{winners}, nell\'ordine di estrazione; nessuna riserva.',
   'announcement.prizes.winners': {one: '{count} vincitore',
+    many: '{count} vincitori',
     other: '{count} vincitori'},
   'announcement.prizes.reserves': {one: '{count} riserva',
+    many: '{count} riserve',
     other: '{count} riserve'},
   'announcement.entrants.listed': '{size}; l\'impronta dell\'elenco ' +
       '(SHA-256 del file {file}) è {fingerprint}.',
@@ -91,6 +95,7 @@ Numora.texts.add('it', {
       'ogni # sta per un numero intero e ## per il segno # stesso: {form}. ' +
       'Nessuno può conoscerlo o sceglierlo prima.',
   'announcement.seed.places': {one: '{count} numero',
+    many: '{count} numeri',
     other: '{count} numeri'},
 
   // What the page says of an announcement it cannot read.
@@ -102,6 +107,8 @@ Numora.texts.add('it', {
       'La riga {line} dell\'annuncio dovrebbe indicare {what}.',
   'announcement.error.prizes-not-winners': {
     one: 'L\'annuncio indica {prizes} premi per {count} vincitore: ogni ' +
+        'vincitore vince un premio.',
+    many: 'L\'annuncio indica {prizes} premi per {count} vincitori: ogni ' +
         'vincitore vince un premio.',
     other: 'L\'annuncio indica {prizes} premi per {count} vincitori: ogni ' +
         'vincitore vince un premio.',
@@ -168,6 +175,8 @@ Numora.texts.add('it', {
   'record.error.prizes-not-winners': {
     one: 'Il verbale indica {prizes} premi per {count} vincitore: ogni ' +
         'vincitore vince un premio.',
+    many: 'Il verbale indica {prizes} premi per {count} vincitori: ogni ' +
+        'vincitore vince un premio.',
     other: 'Il verbale indica {prizes} premi per {count} vincitori: ogni ' +
         'vincitore vince un premio.',
   },
@@ -183,12 +192,16 @@ Numora.texts.add('it', {
       'indicare il motivo della sostituzione {number}: "{reason}".',
   'record.error.no-prize': {
     one: 'Non esiste il premio {prize}: l\'estrazione ha {count} premio.',
+    many: 'Non esiste il premio {prize}: l\'estrazione ha {count} premi.',
     other: 'Non esiste il premio {prize}: l\'estrazione ha {count} premi.',
   },
   'record.error.no-reserve': {
     one: 'Non resta nessuna riserva per il premio {prize}: l\'estrazione ' +
         'aveva {count} riserva, già usata. Per quel premio serve una nuova ' +
         'estrazione, annunciata come questa.',
+    many: 'Non resta nessuna riserva per il premio {prize}: le {count} ' +
+        'riserve dell\'estrazione sono già state usate. Per quel premio ' +
+        'serve una nuova estrazione, annunciata come questa.',
     other: 'Non resta nessuna riserva per il premio {prize}: le {count} ' +
         'riserve dell\'estrazione sono già state usate. Per quel premio ' +
         'serve una nuova estrazione, annunciata come questa.',

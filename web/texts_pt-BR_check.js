@@ -51,6 +51,8 @@ Numora.texts.add('pt-BR', {
   'rules.shown.unshown': {
     one: '{what} contém {characters}, um caractere que não aparece ou que ' +
         'muda a leitura do texto em volta: remova-o.',
+    many: '{what} contém {characters}, caracteres que não aparecem ou que ' +
+        'mudam a leitura do texto em volta: remova-os.',
     other: '{what} contém {characters}, caracteres que não aparecem ou que ' +
         'mudam a leitura do texto em volta: remova-os.',
   },
@@ -146,6 +148,7 @@ Numora.texts.add('pt-BR', {
   // count: how many entries are the name's.
   'list.find.entries': {
     one: '“{name}” é a inscrição {entries} da lista.',
+    many: '“{name}” são as inscrições {entries} da lista.',
     other: '“{name}” são as inscrições {entries} da lista.',
   },
   'list.find.winner': 'A inscrição {entry} é o ganhador nº {place}.',
@@ -164,10 +167,13 @@ Numora.texts.add('pt-BR', {
       'prêmio {prize} ({name}) à inscrição {entry}, suplente {reserve}.',
   'list.find.not-drawn': {
     one: 'Ela não saiu como ganhadora nem como suplente.',
+    many: 'Nenhuma delas saiu como ganhadora nem como suplente.',
     other: 'Nenhuma delas saiu como ganhadora nem como suplente.',
   },
   'list.find.not-checked': {
     one: 'Confira o sorteio com a ata dele para ver se ela ganhou.',
+    many: 'Confira o sorteio com a ata dele para ver se alguma delas ' +
+        'ganhou.',
     other: 'Confira o sorteio com a ata dele para ver se alguma delas ' +
         'ganhou.',
   },

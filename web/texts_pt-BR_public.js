@@ -509,6 +509,7 @@ Numora.texts.add('pt-BR', {
         '(linhas {rows}): os bilhetes de cada nome são somados.',
   },
   'import.summary.more-rows': {one: '{rows} e mais {count}',
+    many: '{rows} e mais {count}',
     other: '{rows} e mais {count}'},
   'import.summary.nothing': 'Nenhuma linha dá um participante: não há nada ' +
       'para importar.',

@@ -226,9 +226,9 @@ Numora.drawView = (function () {
     }
     shown.draw = {...draw, substitutions};
     shown.record = Numora.recordText.makeRecord(shown.draw);
-    const names = Numora.recordText.entryNames(draw.list);
     state.substituted = {status: () => say('public.substitute.done',
-        {prize: made.prize, reserve: made.reserve, name: names(made.to)})};
+        {prize: made.prize, reserve: made.reserve,
+          name: pageNames(draw)(made.to)})};
     $('substitute-reason').value = '';
     render();
   }
@@ -258,12 +258,19 @@ Numora.drawView = (function () {
     return element;
   }
 
+  // The draw's entries as the page names them, in the language it is shown
+  // in ("Alice (entry 1)"), which the record's may not be.
+  function pageNames(draw) {
+    return Numora.recordText.entryNames(draw.list, Numora.texts.language());
+  }
+
   // Whom each prize goes to now, as the record's substitutions leave it: a
   // prize passed on names its holder and then each who had it before, and
   // why it left them; a reserve who took a prize says which.
   function fillHolders(draw) {
-    const names = Numora.recordText.entryNames(draw.list);
-    const places = Numora.recordText.drawnPlaces(draw, undefined, names);
+    const names = pageNames(draw);
+    const places = Numora.recordText.drawnPlaces(draw,
+        Numora.texts.language(), names);
     const made = Numora.recordText.substitutionsMade(draw, draw.substitutions);
     const holders = Numora.recordText.prizeHolders(draw);
     const item = (text, notes) => {
@@ -300,7 +307,7 @@ Numora.drawView = (function () {
 
   // The prizes to choose from, each with whom it goes to now.
   function fillPrizes(draw) {
-    const names = Numora.recordText.entryNames(draw.list);
+    const names = pageNames(draw);
     const labels = Numora.recordText.prizeHolders(draw).map((entry, i) =>
       draw.prizes.length > 0 ?
         say('public.substitute.prize.named',

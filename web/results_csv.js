@@ -63,7 +63,7 @@ Numora.resultsCsv = (function () {
     const holders = prizeHolders(draw);
     const made = substitutionsMade(draw, draw.substitutions || []);
     const tickets = entryTickets(draw.list);
-    const names = entryNames(draw.list);
+    const names = entryNames(draw.list, Numora.texts.language());
     const places = draw.numbers.map((entry, index) => {
       const winner = index < draw.winners;
       const prize = holders.indexOf(entry) + 1;

@@ -30,7 +30,7 @@ Numora.showBoards = (function () {
   // detail, notes (the prize it holds, or that it passed one on)}.
   function places(draw) {
     const rules = Numora.recordText;
-    const names = rules.entryNames(draw.list);
+    const names = rules.entryNames(draw.list, Numora.texts.language());
     const tickets = rules.entryTickets(draw.list);
     const made = rules.substitutionsMade(draw, draw.substitutions || []);
     const holders = rules.prizeHolders(draw);

@@ -67,7 +67,11 @@ function englishShown(page, code) {
     const texts = Numora.texts;
     const english = new Map();  // English text -> kept in `code` somewhere
     for (const key of texts.keys('en')) {
-      if (key.startsWith('record.')) continue;
+      // The record's own sentences are the published text; the page names
+      // a draw's entries with the record's words, but in its own language.
+      if (key.startsWith('record.') && !key.startsWith('record.entry.')) {
+        continue;
+      }
       const forms = (text) => typeof text === 'object' ?
         Object.values(text) : [text];
       const own = forms(texts.text('en', key));

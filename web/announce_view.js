@@ -92,6 +92,8 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // ---- Times where the organiser is ---------------------------------------
 
   const local = () => Numora.localTime;
+  // A time on the device's clock as the page says it, in its language.
+  const spoken = (time) => local().spoken(time, Numora.texts.language());
 
   // The moment the field's time names: {moment, twice (the key of the
   // sentence that says which of a repeated hour's two is taken, or '')}.
@@ -101,7 +103,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
     const moments = local().momentsAt(text);
     if (moments.length === 0) {
       throw new Error(say('public.local.skipped',
-          {time: local().shownTime(text), zone: local().zone()}));
+          {time: spoken(text), zone: local().zone()}));
     }
     if (moments.length === 1) return {moment: moments[0], twice: ''};
     return local().shownTime(text) === state.later ?
@@ -112,7 +114,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
   // A moment as the page states it: where the organiser is, and in UTC,
   // as the announcement and the record keep it.
   function timeValues(time) {
-    return {local: local().wallClock(time, ' '), zone: local().zone(),
+    return {local: spoken(time), zone: local().zone(),
       time: Numora.drawTexts.utc(time)};
   }
 
@@ -291,7 +293,7 @@ var Numora = globalThis.Numora = globalThis.Numora || {};
           'public.announce.round.to-come',
         {...values, address: Numora.drand.roundAddress(round)});
       if (twice === '') return hint;
-      return [hint, say(twice, {time: local().shownTime(value('drand-time')),
+      return [hint, say(twice, {time: spoken(value('drand-time')),
         zone: local().zone(), utc: Numora.drawTexts.utc(moment)})]
           .join(say('public.sentence.separator'));
     } catch (error) {

@@ -71,5 +71,37 @@ Numora.localTime = (function () {
         .sort((a, b) => a - b).map((moment) => new Date(moment));
   }
 
-  return {zone, onUtc, wallClock, shownTime, momentsAt};
+  // The languages whose page says a time in the field's own form
+  // (2027-03-28 02:30:00): English is read in many countries, each with
+  // its own order of day and month, and this form reads alike in all.
+  const ISO_LANGUAGES = ['en'];
+  const SPACES = /[\u00a0\u202f]/g;
+
+  // A time on the device's clock as the page says it to a person in
+  // `language`: a moment (a Date, on the device's clock) or a time in the
+  // field's form (as it stands, in no zone), in that language's usual
+  // form, such as 28.03.2027, 02:30:00; with plain spaces, as the page's
+  // texts have.
+  function spoken(time, language) {
+    const field = typeof time === 'string';
+    if (ISO_LANGUAGES.includes(language)) {
+      return field ? shownTime(time) : wallClock(time, ' ');
+    }
+    let date = time;
+    const options = {dateStyle: 'medium', timeStyle: 'medium'};
+    if (field) {
+      const parts = FIELD_TIME.exec(time);
+      if (!parts) return time;
+      const [year, month, day, hour, minute, second = 0] =
+        parts.slice(1).map((part) => Number(part || 0));
+      date = new Date(0);
+      date.setUTCFullYear(year, month - 1, day);
+      date.setUTCHours(hour, minute, second, 0);
+      options.timeZone = 'UTC';
+    }
+    return new Intl.DateTimeFormat(language, options).format(date)
+        .replace(SPACES, ' ');
+  }
+
+  return {zone, onUtc, wallClock, shownTime, spoken, momentsAt};
 })();

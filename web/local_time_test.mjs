@@ -40,3 +40,29 @@ test('a time typed names the moments it is on a clock in Europe/Berlin',
       assert.equal(time.wallClock(new Date('2027-06-01T10:00:00Z'), ' '),
           '2027-06-01 12:00:00');
     });
+
+test('a time is said in the page\'s language: English keeps the field\'s ' +
+    'form, the others their own, on the device\'s clock and with plain ' +
+    'spaces', {timeout: 10000}, () => {
+  const moment = new Date('2027-06-01T10:00:05Z');
+  for (const [language, said] of [
+    ['en', '2027-06-01 12:00:05'],
+    ['de', '01.06.2027, 12:00:05'],
+    ['fr', '1 juin 2027, 12:00:05'],
+    ['nl', '1 jun 2027, 12:00:05'],
+  ]) {
+    assert.equal(time.spoken(moment, language), said, language);
+    // A time typed is said as it stands, whatever the clock's zone.
+    assert.equal(time.spoken('2027-06-01T12:00:05', language), said,
+        language);
+  }
+  for (const language of ['es', 'it', 'pt-BR']) {
+    const said = time.spoken(moment, language);
+    assert.match(said, /2027/, language);
+    assert.match(said, /12:00:05/, language);
+    assert.doesNotMatch(said, /[\u00a0\u202f]/, language);
+  }
+  // The hour the clocks skip is said as typed, though it names no moment.
+  assert.equal(time.spoken('2027-03-28T02:30', 'de'), '28.03.2027, 02:30:00');
+  assert.equal(time.spoken('tomorrow', 'de'), 'tomorrow');
+});

@@ -327,6 +327,15 @@ Numora.drawView = (function () {
     select.selectedIndex = Math.max(0, Math.min(chosen, labels.length - 1));
   }
 
+  // Whom the prize chosen goes to now, in full under the chooser, which a
+  // phone cuts short after a long prize's name.
+  function showHolder(draw) {
+    const entry = Numora.recordText.prizeHolders(draw)[
+        Number(value('substitute-prize')) - 1];
+    $('substitute-holder').textContent = entry === undefined ? '' :
+      say('public.substitute.prize.holder', {holder: pageNames(draw)(entry)});
+  }
+
   // What is left to give a prize not claimed to.
   function reservesLeft(draw) {
     const left = draw.reserves - draw.substitutions.length;
@@ -356,6 +365,7 @@ Numora.drawView = (function () {
     $('reserves-title').hidden = draw.reserves === 0;
     $('reserves-list').hidden = draw.reserves === 0;
     fillPrizes(draw);
+    showHolder(draw);
     const substituted = state.substituted;
     const status = typeof substituted.status === 'function' ?
       substituted.status() : substituted.status;
@@ -384,6 +394,7 @@ Numora.drawView = (function () {
   }
   $('public-draw').addEventListener('click', publicDraw);
   $('substitute').addEventListener('click', substitute);
+  $('substitute-prize').addEventListener('change', render);
   // Saved under the names a check link gives them (check_link.js).
   const saveAs = Numora.checkLink.FILES;
   $('download-record').addEventListener('click', () =>

@@ -561,4 +561,7 @@ Numora.texts.add('de', {
       'die Seite hat. Um sie wieder zu zeigen, ziehen Sie hier erneut, oder ' +
       'öffnen Sie den Prüflink der veröffentlichten Dateien und zeigen Sie ' +
       'sie aus der Prüfung.',
+
+  // ---- The prize chooser ----------------------------------------------------
+  'public.substitute.prize.holder': 'Er geht jetzt an {holder}.',
 });

@@ -214,6 +214,8 @@ Numora.texts.add('en', {
       'it again.',
   'public.substitute.prize.numbered': 'Prize {number} — {holder}',
   'public.substitute.prize.named': 'Prize {number}, {prize} — {holder}',
+  // Under the chooser: whom the prize chosen goes to now, in full.
+  'public.substitute.prize.holder': 'It goes to {holder} now.',
   'public.substitute.no-reserves': 'This draw has no reserves: a prize not ' +
       'claimed needs a new draw, announced as this one was.',
   'public.substitute.reserves-used': 'Every reserve has been given a ' +

@@ -552,4 +552,7 @@ Numora.texts.add('es', {
       'tiene. Para mostrarla de nuevo, repita aquí el sorteo, o abra el ' +
       'enlace de comprobación de sus archivos publicados y muéstrela desde ' +
       'la comprobación.',
+
+  // ---- The prize chooser ----------------------------------------------------
+  'public.substitute.prize.holder': 'Ahora es para {holder}.',
 });

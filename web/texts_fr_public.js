@@ -565,4 +565,7 @@ Numora.texts.add('fr', {
       'la page détient. Pour la montrer à nouveau, refaites le tirage ici, ' +
       'ou ouvrez le lien de vérification de ses fichiers publiés et ' +
       'montrez-la depuis la vérification.',
+
+  // ---- The prize chooser ----------------------------------------------------
+  'public.substitute.prize.holder': 'Il revient maintenant à {holder}.',
 });

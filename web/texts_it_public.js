@@ -564,4 +564,7 @@ Numora.texts.add('it', {
       'un verbale che la pagina ha. Per mostrarla di nuovo, rifai qui ' +
       'l’estrazione, oppure apri il link di controllo dei suoi file ' +
       'pubblicati e mostrala dal controllo.',
+
+  // ---- The prize chooser ----------------------------------------------------
+  'public.substitute.prize.holder': 'Ora va a {holder}.',
 });

@@ -545,4 +545,7 @@ Numora.texts.add('nl', {
       'dat de pagina heeft. Om haar weer te tonen: doe de trekking hier ' +
       'opnieuw, of open de controlelink van de gepubliceerde bestanden en ' +
       'toon haar vanuit de controle.',
+
+  // ---- The prize chooser ----------------------------------------------------
+  'public.substitute.prize.holder': 'Hij gaat nu naar {holder}.',
 });

@@ -549,4 +549,7 @@ Numora.texts.add('pt-BR', {
       'Para mostrá-la de novo, faça o sorteio de novo aqui, ou abra o link ' +
       'de conferência dos arquivos publicados e mostre-a a partir da ' +
       'conferência.',
+
+  // ---- The prize chooser ----------------------------------------------------
+  'public.substitute.prize.holder': 'Agora ele vai para {holder}.',
 });

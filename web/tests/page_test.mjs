@@ -1088,6 +1088,12 @@ describe('a public draw', () => {
       'substitution 1.']];
     assert.deepEqual(await placesShown(page, 'winners-list'), passedOn);
     assert.deepEqual(await placesShown(page, 'reserves-list'), took);
+    // Under the chooser, whom the prize chosen goes to now, in full.
+    assert.equal(await page.textContent('#substitute-holder'),
+        `It goes to ${RESERVES[0]} now.`);
+    await page.selectOption('#substitute-prize', '1');
+    assert.equal(await page.textContent('#substitute-holder'),
+        `It goes to ${WINNERS[0]} now.`);
     assert.match(await page.textContent('#substitute-status'), /^Prize 2 now goes to reserve 1, Bob \(entry 2\)\. The record above .* Every reserve has been given a prize: a prize not claimed now needs a new draw, announced as this one was\.$/);
     assert.deepEqual(await saved(page, '#download-record'),
         {name: 'record.txt', text: substituted});

@@ -9,8 +9,8 @@
 // diff is then the change to review).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {execFile} from 'node:child_process';
 import fs from 'node:fs';
+import {consoleNumbers} from './tests/console_numbers.mjs';
 import {loadScripts, textTables} from './tests/load_scripts.mjs';
 import {addPseudoLanguage} from './tests/pseudo_language.mjs';
 
@@ -25,15 +25,7 @@ const CASES = JSON.parse(fs.readFileSync(golden('public_draws/draws.json')));
 const NOW = new Date(Date.UTC(2027, 5, 1));
 const caseNamed = (name) => CASES.find((c) => c.name === name);
 
-function drawNumbers(words) {
-  return new Promise((resolve, reject) => {
-    execFile(process.execPath, [process.env.NUMORA_JS, ...words],
-        {timeout: 60000}, (error, stdout) => {
-          if (error) reject(error);
-          else resolve([...rules.numbersIn(stdout)]);
-        });
-  });
-}
+const drawNumbers = (words) => consoleNumbers(rules.numbersIn, words);
 
 // The draw of a case, made as the page makes it, by the scripts loaded in
 // `numora`, its texts in `language`: {announcement, record, entrants}.

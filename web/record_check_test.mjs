@@ -8,11 +8,12 @@
 // NUMORA_VERSION (the build's version).
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
-import {execFile, spawnSync} from 'node:child_process';
+import {spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import vm from 'node:vm';
+import {consoleNumbers} from './tests/console_numbers.mjs';
 import {loadScripts, textTables} from './tests/load_scripts.mjs';
 import {addPseudoLanguage} from './tests/pseudo_language.mjs';
 
@@ -29,16 +30,7 @@ const {drand, publicDraw: rules, drawTexts, announcementText, recordText,
 
 const {numbersIn} = rules;
 
-// What numora.js draws with these words.
-function drawNumbers(words) {
-  const args = [process.env.NUMORA_JS, ...words];
-  return new Promise((resolve, reject) => {
-    execFile(process.execPath, args, {timeout: 60000}, (error, stdout) => {
-      if (error) reject(error);
-      else resolve([...numbersIn(stdout)]);
-    });
-  });
-}
+const drawNumbers = (words) => consoleNumbers(numbersIn, words);
 
 // Round 657413 of drand quicknet, as published.
 const QUICKNET = JSON.parse(fs.readFileSync(

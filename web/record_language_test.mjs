@@ -14,6 +14,7 @@ import {execFile} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
+import {consoleNumbers} from './tests/console_numbers.mjs';
 import {loadScripts, textTables} from './tests/load_scripts.mjs';
 import {addPseudoLanguage, PSEUDO} from './tests/pseudo_language.mjs';
 
@@ -27,15 +28,7 @@ const LANGUAGES = [...Numora.texts.languages()];
 const {publicDraw: rules, drand, drawTexts, announcementText, recordText,
   recordCheck, texts} = Numora;
 
-function drawNumbers(words) {
-  return new Promise((resolve, reject) => {
-    execFile(process.execPath, [process.env.NUMORA_JS, ...words],
-        {timeout: 60000}, (error, stdout) => {
-          if (error) reject(error);
-          else resolve([...rules.numbersIn(stdout)]);
-        });
-  });
-}
+const drawNumbers = (words) => consoleNumbers(rules.numbersIn, words);
 
 const QUICKNET = JSON.parse(fs.readFileSync(
     new URL('../tests/golden/quicknet_657413.json', import.meta.url), 'utf8'));

@@ -14,6 +14,7 @@ import {createRequire} from 'node:module';
 import {pathToFileURL} from 'node:url';
 
 import {launchChromium} from './chromium.mjs';
+import {valueDraw} from './public_steps.mjs';
 
 const require = createRequire(import.meta.url);
 const pageUrl = pathToFileURL(process.env.NUMORA_PAGE).href;
@@ -166,17 +167,7 @@ async function paused(page) {
 // The public draw's three steps: announced with a value's form, drawn
 // from a value, and the record checked, with an entry found.
 async function publicDraw(page) {
-  await page.fill('#entrants', 'Ann\nBob\nCy\nDee\n');
-  await page.fill('#prize-names', 'First prize: a bicycle');
-  await page.fill('#reserves-count', '1');
-  await page.fill('#organiser', 'Riverside School PTA');
-  await page.check('input[value="value"]');
-  await page.fill('#value-form', 'Numbers: # # #');
-  await page.click('#announce');
-  await page.locator('#announce-files').waitFor();
-  await page.fill('#published-value', 'Numbers: 3 7 19');
-  await page.click('#public-draw');
-  await page.locator('#prizes').waitFor({timeout: RUN_MS});
+  await valueDraw(page, 'Ann\nBob\nCy\nDee\n');
   await page.fill('#record-to-check', await page.inputValue('#record'));
   await page.fill('#entrants-to-check', 'Ann\nBob\nCy\nDee\n');
   await page.fill('#announcement-to-check',

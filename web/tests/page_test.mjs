@@ -24,7 +24,7 @@ import {launchChromium} from './chromium.mjs';
 import * as steps from './public_steps.mjs';
 import {AFTER, BEFORE, DRAND_TIME, LIST, PUBLISHED_AT, QUICKNET, RESERVES,
   ROUND, SEED, TYPED, WINNERS, announce, download, draw, saved, served, utc,
-  verdict} from './public_steps.mjs';
+  valueDraw, verdict} from './public_steps.mjs';
 import {PSEUDO, pseudoTable} from './pseudo_language.mjs';
 
 const require = createRequire(import.meta.url);
@@ -309,17 +309,7 @@ describe('accessibility', () => {
           // and a check refused with its fields marked.
           await page.goto(pageUrl + '#public');
           await check();
-          await page.fill('#entrants', 'Ann\nBob\nCy\n');
-          await page.fill('#prize-names', 'First prize: a bicycle');
-          await page.fill('#reserves-count', '1');
-          await page.fill('#organiser', 'Riverside School PTA');
-          await page.check('input[value="value"]');
-          await page.fill('#value-form', 'Numbers: # # #');
-          await page.click('#announce');
-          await page.locator('#announce-files').waitFor();
-          await page.fill('#published-value', 'Numbers: 3 7 19');
-          await page.click('#public-draw');
-          await page.locator('#prizes').waitFor({timeout: RUN_MS});
+          await valueDraw(page, 'Ann\nBob\nCy\n');
           // A prize not claimed, refused for want of a reason.
           await page.click('#substitute');
           await page.locator('#substitute-reason-error').waitFor();

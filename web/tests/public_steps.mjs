@@ -165,3 +165,19 @@ export async function served(run, files = {}) {
     server.close();
   }
 }
+
+// A raffle announced with a value's form and drawn from its value, on a
+// page at #public: one named prize and a reserve among `entrants` (lines).
+export async function valueDraw(page, entrants) {
+  await page.fill('#entrants', entrants);
+  await page.fill('#prize-names', 'First prize: a bicycle');
+  await page.fill('#reserves-count', '1');
+  await page.fill('#organiser', 'Riverside School PTA');
+  await page.check('input[value="value"]');
+  await page.fill('#value-form', 'Numbers: # # #');
+  await page.click('#announce');
+  await page.locator('#announce-files').waitFor();
+  await page.fill('#published-value', 'Numbers: 3 7 19');
+  await page.click('#public-draw');
+  await page.locator('#prizes').waitFor({timeout: RUN_MS});
+}

@@ -199,6 +199,14 @@ describe('each language', () => {
       await page.click('#substitute');
       await page.locator('#substitute-reason-error').waitFor();
       await expectIn(page, code, 'a substitution refused');
+      // The show for a hall: a prize's board, then the last one.
+      await page.click('#show');
+      await page.locator('#show-view').waitFor();
+      await page.keyboard.press('ArrowRight');
+      await expectIn(page, code, 'the show, at its prize');
+      await page.keyboard.press('ArrowRight');
+      await expectIn(page, code, 'the show, at its last board');
+      await page.keyboard.press('Escape');
       await close(page);
     });
 

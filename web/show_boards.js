@@ -8,7 +8,7 @@
 // reveals what the record holds and nothing else.
 // DOM-free, for the page and its tests under node.
 // Needs: texts_en_public.js, plain_text.js, draw_texts.js, record_text.js,
-// check_link.js.
+// check_link.js, language.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -76,7 +76,8 @@ Numora.showBoards = (function () {
     const check = address === null ?
       {text: say('public.sheet.check.no-link', files), link: null} :
       {text: say('public.show.check.link', files),
-        link: Numora.checkLink.linkFor(address)};
+        link: Numora.checkLink.linkFor(address,
+            Numora.language.forLinks())};
     return [
       {kind: 'title', title: draw.title || say('public.sheet.title.untitled'),
         about},

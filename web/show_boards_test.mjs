@@ -6,10 +6,10 @@
 import {test} from 'node:test';
 import assert from 'node:assert/strict';
 import crypto from 'node:crypto';
-import {loadScripts} from './tests/load_scripts.mjs';
+import {loadScripts, textTables} from './tests/load_scripts.mjs';
 
-const {Numora} = loadScripts(['show_boards.js', 'entrants_list.js'],
-    {version: '1.1.0'});
+const {Numora} = loadScripts(['show_boards.js', 'entrants_list.js',
+  ...textTables()], {version: '1.1.0'});
 const boards = Numora.showBoards;
 
 // Names on the list, Zoë's on two of its lines.
@@ -121,6 +121,16 @@ test('the last board says how to check the draw, with the check link ' +
   const unlinked = boards.boards(draw, 'first', null).at(-1).check;
   assert.equal(unlinked.link, null);
   assert.match(unlinked.text, /Check a draw .*record\.txt/);
+  // Shown in another language, the link opens the check in it.
+  Numora.texts.showIn('de');
+  try {
+    assert.equal(boards.boards(draw, 'first', address).at(-1).check.link,
+        'https://club.example/raffle/index.html?record=record.txt' +
+        '&entrants=entrants.txt&announcement=announcement.txt&lang=de' +
+        '#public');
+  } finally {
+    Numora.texts.showIn('en');
+  }
 });
 
 test('the corner gives the record\'s SHA-256 and when it was drawn',

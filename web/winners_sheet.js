@@ -8,7 +8,7 @@
 // body's class printing-sheet hides the rest of the page until the print
 // is done.
 // Needs: texts_en_public.js, plain_text.js, draw_texts.js, check_link.js,
-// qr.js, show_boards.js.
+// qr.js, show_boards.js, language.js.
 'use strict';
 var Numora = globalThis.Numora = globalThis.Numora || {};
 
@@ -81,7 +81,8 @@ Numora.winnersSheet = (function () {
     part.append(element('h2', '', say('public.sheet.check.heading')));
     const files = Numora.checkLink.FILES;
     if (address !== null) {
-      const link = Numora.checkLink.linkFor(address);
+      const link = Numora.checkLink.linkFor(address,
+          Numora.language.forLinks());
       const words = element('div', 'sheet-check-words');
       words.append(element('p', '', say('public.sheet.check.link', files)),
           element('p', 'sheet-link', link));
